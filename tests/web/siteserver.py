@@ -9,6 +9,7 @@
 import email.utils
 import http.server
 import os
+import sys
 import threading
 import time
 import urllib.parse
@@ -37,7 +38,7 @@ class Site:
         self.lock = threading.Lock()
         self.gates = {}
         self.broken = set()
-        self.server = http.server.ThreadingHTTPServer(('127.0.0.1', port), _Handler)
+        self.server = _Server(('127.0.0.1', port), _Handler)
         self.server.site = self
         self.server.daemon_threads = True
         self.port = self.server.server_address[1]
@@ -80,6 +81,14 @@ class Site:
     def _note(self, entry):
         with self.lock:
             self.log.append(entry)
+
+
+class _Server(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        # A browser drops the connections it no longer needs, as a page
+        # leaves or closes.
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
 
 
 class _CountingWriter:
