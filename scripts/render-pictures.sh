@@ -20,6 +20,12 @@ rsvg-convert -w 32 -h 32 cursors/hand.svg -o cursors/hand.png
 for size in 192 512; do
     rsvg-convert -w "$size" -h "$size" icons/quorvel.svg -o "../../packaging/web/icons/quorvel-$size.png"
 done
+# And the icon a phone cuts to its own shape (a circle, a rounded square): the
+# page's colour to the edges, the icon within the circle of 40% of the width
+# that every such shape keeps. The icon's farthest point, on its rounded
+# corners, is 37.9 units from its centre: in a square of 96, 38.4 are kept.
+sed -e 's|width="64" height="64" viewBox="0 0 64 64">|width="96" height="96" viewBox="-16 -16 96 96">\n  <rect x="-16" y="-16" width="96" height="96" fill="#3a6ea5"/>|' \
+    icons/quorvel.svg | rsvg-convert -w 512 -h 512 -o ../../packaging/web/icons/quorvel-maskable-512.png
 # The large sizes are stored as PNG inside the icon, the small ones as bitmaps
 # that every Windows version reads.
 icotool -c -o icons/quorvel.ico icons/quorvel-16.png icons/quorvel-24.png icons/quorvel-32.png \

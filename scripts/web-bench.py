@@ -8,22 +8,26 @@
 # for the site and for the floor (a Qt for WebAssembly program that shows one
 # plain window, built with the same Qt and flags), loaded in turns in
 # headless Chromium, each time with a fresh profile:
-#   - the transfer size: every file the page fetched, compressed with gzip -9
-#     as a server compresses what it sends (the .wasm included);
+#   - the transfer size: every byte the server sent on the first visit, headers
+#     included, as it sends them (the precompressed brotli or gzip form of a
+#     file where the browser takes it), until the page has painted and its
+#     service worker, if it has one, has kept the site: the worker's own
+#     fetches count;
 #   - the time from navigation to the first painted main window: the first
 #     frame in which the window's canvas holds pixels, seen from a script the
 #     benchmark adds to the page (the program has no hook for it).
-# Prints medians, the ratio to the floor and the goal (at most 1.10).
+# Prints medians, the ratio to the floor and the goal (at most 1.10), and what
+# each file of the two sites weighs plain, in gzip and in brotli, and what
+# was sent for it.
 import argparse
-import gzip
 import os
 import statistics
 import sys
 import time
-import urllib.parse
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'web'))
-from cdp import Browser, Site  # noqa: E402
+from cdp import Browser  # noqa: E402
+from siteserver import Site  # noqa: E402
 
 # Notes the time of the first animation frame in which a canvas inside the Qt
 # screen (in the shadow roots under #screen) is drawn on; Qt paints the
@@ -68,30 +72,42 @@ FIRST_PAINT = '''
 GOAL = 1.10
 
 
+# Whether the service worker, once registered, has kept the site.
+KEPT = '''navigator.serviceWorker.getRegistration()
+    .then((r) => !!(r && r.active && !r.installing && !r.waiting))'''
+
+
 def first_visit(chromium, folder):
+    """The first paint's time, and the bytes sent for each file."""
     site = Site(folder)
     browser = Browser(chromium)
     try:
-        browser.send('Network.enable')
         browser.send('Page.addScriptToEvaluateOnNewDocument', source=FIRST_PAINT)
         browser.send('Emulation.setDeviceMetricsOverride', width=800, height=600, deviceScaleFactor=1,
                      mobile=False)
         browser.send('Page.navigate', url=site.url)
         paint = browser.wait_for(lambda: browser.evaluate('window.__firstPaint'), 'the first paint', 120)
-        fetched = set()
-        for event in browser.events:
-            if event.get('method') == 'Network.requestWillBeSent':
-                url = urllib.parse.urlparse(event['params']['request']['url'])
-                if url.netloc == f'127.0.0.1:{site.port}':
-                    fetched.add(url.path.lstrip('/') or 'index.html')
-        size = 0
-        for name in fetched:
-            with open(os.path.join(folder, name), 'rb') as file:
-                size += len(gzip.compress(file.read(), compresslevel=9, mtime=0))
-        return paint, size, sorted(fetched)
+        if os.path.exists(os.path.join(folder, 'sw.js')):
+            browser.wait_for(lambda: browser.evaluate(KEPT), 'the site kept by its service worker', 120)
+        # Until the server has had nothing more to send for a second.
+        heard = -1
+        while heard != len(site.requests()):
+            heard = len(site.requests())
+            time.sleep(1)
+        sent = {}
+        for name, _, _, size in site.requests():
+            sent[name] = sent.get(name, 0) + size
+        return paint, sent
     finally:
         browser.close()
         site.stop()
+
+
+def sizes(folder, name):
+    """The file's size plain, and of its gzip and brotli forms (None where the
+    site has none, being no smaller)."""
+    path = os.path.join(folder, name)
+    return [os.path.getsize(form) if os.path.exists(form) else None for form in (path, path + '.gz', path + '.br')]
 
 
 def main():
@@ -101,32 +117,41 @@ def main():
     parser.add_argument('--floor', required=True)
     parser.add_argument('--runs', type=int, default=10)
     options = parser.parse_args()
+    folders = {'site': options.site, 'floor': options.floor}
 
     times = {'site': [], 'floor': []}
-    sizes = {}
-    files = {}
+    transfers = {'site': [], 'floor': []}
+    sent = {}
     for _ in range(options.runs):
-        for name, folder in (('site', options.site), ('floor', options.floor)):
-            paint, size, fetched = first_visit(options.chromium, folder)
+        for name in ('site', 'floor'):
+            paint, files = first_visit(options.chromium, folders[name])
             times[name].append(paint)
-            sizes[name] = size
-            files[name] = fetched
+            transfers[name].append(sum(files.values()))
+            sent[name] = files
     load = os.getloadavg()
     print(f'Measured {time.strftime("%Y-%m-%d %H:%M UTC", time.gmtime())}, {os.cpu_count()} cores, '
           f'load average {load[0]:.2f} {load[1]:.2f} {load[2]:.2f}; {options.runs} first visits of each, '
           f'in turns, headless Chromium, each with a fresh profile; times are medians.')
-    print(f'Quorvel fetched: {", ".join(files["site"])}')
-    print(f'The floor fetched: {", ".join(files["floor"])}')
     print()
     print('| Measure | Quorvel | Floor | Ratio | Goal | Met |')
     print('|---|---|---|---|---|---|')
-    rows = [('Transfer size, gzip -9', sizes['site'], sizes['floor'], lambda v: f'{v / 1024:.0f} KiB'),
+    rows = [('Transfer size, as sent', statistics.median(transfers['site']), statistics.median(transfers['floor']),
+             lambda v: f'{v / 1024:.0f} KiB'),
             ('Navigation to the first painted main window', statistics.median(times['site']),
              statistics.median(times['floor']), lambda v: f'{v:.0f} ms')]
     for measure, site, floor, shown in rows:
         ratio = site / floor
         print(f'| {measure} | {shown(site)} | {shown(floor)} | {ratio:.3f} | ≤ {GOAL:.2f} | '
               f'{"yes" if ratio <= GOAL else "**no**"} |')
+    for name, title in (('site', 'Quorvel'), ('floor', 'The floor')):
+        print()
+        print(f'{title}, each file of its first visit (bytes; sent: the last visit\'s responses, headers included):')
+        print()
+        print('| File | Plain | gzip -9 | brotli | Sent |')
+        print('|---|---|---|---|---|')
+        for file, size in sorted(sent[name].items()):
+            forms = sizes(folders[name], file) if os.path.isfile(os.path.join(folders[name], file)) else [None] * 3
+            print(f'| {file} | ' + ' | '.join('—' if form is None else str(form) for form in forms) + f' | {size} |')
 
 
 if __name__ == '__main__':

@@ -4,7 +4,7 @@
 #
 # make-notices.sh QT-PREFIX
 #
-# Prints the site's THIRD-PARTY-NOTICES.txt: what quorvel.wasm holds besides
+# Prints the site's THIRD-PARTY-NOTICES.txt: what the program's .wasm holds besides
 # Quorvel (Qt, the third-party code inside Qt, emscripten's C and C++ runtime)
 # and the font the page brings, each with its licence and where its source
 # is; then the copyright files Debian ships with those packages, which hold
@@ -37,8 +37,9 @@ Third-party software in Quorvel for the browser
 ===============================================
 
 Quorvel is free software under the GNU General Public License, version 3 or
-later (COPYING.txt). quorvel.wasm and quorvel.js, the program the page runs,
-are linked statically from Quorvel and from:
+later (COPYING.txt). quorvel.<digest>.wasm and quorvel.<digest>.js, the
+program the page runs (each named by a digest of its content), are linked
+statically from Quorvel and from:
 
 - Qt $qt_version (Core, Gui, Widgets and the WebAssembly platform), under the
   GNU Lesser General Public License version 3 or the GNU General Public
@@ -59,9 +60,9 @@ are linked statically from Quorvel and from:
   the files of Debian's package emscripten $emscripten_version that emcc
   compiles that runtime from (system/ and src/), with their copyright file;
   or Debian's source package (apt-get source emscripten=$emscripten_version).
-- qtloader.js, Qt's loader for the page, from the same Qt source.
+- qtloader.<digest>.js, Qt's loader for the page, from the same Qt source.
 
-The page brings a font, built into quorvel.wasm: "Quorvel Sans", Liberation
+The page brings a font, built into the .wasm: "Quorvel Sans", Liberation
 Sans (Debian's fonts-liberation2, version $liberation_version) cut to the
 characters the program shows and unhinted, and so renamed, as the SIL Open
 Font License 1.1 asks of a modified version. It stays under that licence

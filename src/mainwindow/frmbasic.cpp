@@ -20,6 +20,7 @@
 #include "toolkit/mouselabel.h"
 #include "toolkit/textbox.h"
 #include "toolkit/twips.h"
+#include "toolkit/windowhints.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -175,8 +176,9 @@ MouseLabel *createPicture(QWidget *parent, const char *name, const QIcon &pictur
 } // namespace
 
 frmBasic::frmBasic(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(parent, WindowHints::mainWindow(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                                              Qt::MSWindowsFixedSizeDialogHint))
 {
     createControls();
     connectHandlers();

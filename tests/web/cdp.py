@@ -1,46 +1,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The Quorvel developers
 #
-# Headless Chromium driven over its DevTools protocol, and a static web server
-# on 127.0.0.1, for the browser tests and the benchmark of the site. Nothing
-# here reaches beyond this machine: Chromium is started with its background
+# Headless Chromium driven over its DevTools protocol, for the browser tests
+# and the benchmark of the site (served by siteserver.Site). Nothing here
+# reaches beyond this machine: Chromium is started with its background
 # networking off and a fresh profile.
-import functools
-import http.server
 import json
 import os
 import shutil
 import subprocess
 import tempfile
-import threading
 import time
 
 import websocket
 
-
-class Site:
-    """A folder served on 127.0.0.1, on a port of its own, until stop()."""
-
-    def __init__(self, folder, port=0):
-        handler = functools.partial(_QuietHandler, directory=folder)
-        self.server = http.server.ThreadingHTTPServer(('127.0.0.1', port), handler)
-        self.port = self.server.server_address[1]
-        self.url = f'http://127.0.0.1:{self.port}/'
-        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
-        self.thread.start()
-
-    def stop(self):
-        self.server.shutdown()
-        self.server.server_close()
-
-
-class _QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      '.wasm': 'application/wasm', '.js': 'text/javascript',
-                      '.webmanifest': 'application/manifest+json'}
-
-    def log_message(self, format, *args):  # noqa: A002 (the base class's name)
-        pass
+from siteserver import Site  # noqa: F401 (the tests import it from here)
 
 
 class Browser:
