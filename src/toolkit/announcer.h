@@ -4,11 +4,14 @@
 
 #include <QWidget>
 
+class QTimer;
+
 // Says a sentence, once, to whatever screen reader follows the program, while
 // the keyboard focus stays where it is: for news no control's own text
 // carries, such as a result that changed.
 //
-// Qt 6.8 and later carry it as an announcement (AT-SPI's announcement signal,
+// In the browser it is written into the page's live region, #announcer.
+// Elsewhere Qt 6.8 and later carry it as an announcement (AT-SPI's announcement signal,
 // UI Automation's notification event). Before that (Debian 12's Qt 6.4, on
 // Linux only) the announcer is an empty notification, which Orca speaks each
 // time it is shown ("notification" and the sentence), while it ignores every
@@ -27,4 +30,12 @@ public:
     // What was last said, as an assistive technology reading the window later
     // finds it.
     QString lastSentence() const { return accessibleName(); }
+
+#ifdef Q_OS_WASM
+private:
+    // Long enough for the browser to tell the emptied region from the written one.
+    static constexpr int RegionWriteDelayMilliseconds = 100;
+    QTimer *m_write = nullptr;
+    QString m_pending;
+#endif
 };
