@@ -7,8 +7,6 @@
 #include <QAccessible>
 
 #ifdef Q_OS_WASM
-#include <QTimer>
-
 #include <emscripten/val.h>
 
 namespace {
@@ -27,30 +25,22 @@ Announcer::Announcer(QWidget *window) : QWidget(window)
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 0, 0);
     hide();
-#ifdef Q_OS_WASM
-    m_write = new QTimer(this);
-    m_write->setSingleShot(true);
-    m_write->setInterval(RegionWriteDelayMilliseconds);
-    connect(m_write, &QTimer::timeout, this, [this] {
-        emscripten::val region = newsRegion();
-        if (!region.isNull())
-            region.set("textContent", m_pending.toStdString());
-    });
-#endif
 }
 
 void Announcer::say(const QString &sentence)
 {
     setAccessibleName(sentence);
 #ifdef Q_OS_WASM
-    // In the page a screen reader hears the page's own live region. Emptied
-    // first and written a moment later, the same sentence again is news too.
+    // In the page a screen reader hears the page's own live region. Each
+    // sentence comes in a paragraph of its own, which replaces the last: a
+    // screen reader hears a paragraph added, the same sentence again too,
+    // where it takes a text that seems unchanged for no news.
     emscripten::val region = newsRegion();
     if (region.isNull())
         return;
-    region.set("textContent", std::string());
-    m_pending = sentence;
-    m_write->start();
+    emscripten::val said = region["ownerDocument"].call<emscripten::val>("createElement", std::string("p"));
+    said.set("textContent", sentence.toStdString());
+    region.call<void>("replaceChildren", said);
 #else
     // The focused control speaks for the window: a screen reader may pass over
     // news from elsewhere.

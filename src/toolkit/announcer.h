@@ -4,8 +4,6 @@
 
 #include <QWidget>
 
-class QTimer;
-
 // Says a sentence, once, to whatever screen reader follows the program, while
 // the keyboard focus stays where it is: for news no control's own text
 // carries, such as a result that changed.
@@ -30,12 +28,4 @@ public:
     // What was last said, as an assistive technology reading the window later
     // finds it.
     QString lastSentence() const { return accessibleName(); }
-
-#ifdef Q_OS_WASM
-private:
-    // Long enough for the browser to tell the emptied region from the written one.
-    static constexpr int RegionWriteDelayMilliseconds = 100;
-    QTimer *m_write = nullptr;
-    QString m_pending;
-#endif
 };
