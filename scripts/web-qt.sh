@@ -10,15 +10,16 @@
 # the version installed here (the host Qt, whose moc, rcc and uic the build
 # uses), fetched with apt-get source (scripts/debian-source.sh). Only Core,
 # Gui, Widgets and the wasm platform are built, single-threaded and optimised
-# for size, with the features the program does not use switched off. Qt's
-# CMake files find emscripten through $EMSDK: the folder's emsdk/ is the one
-# to build with.
+# for size, with the features the program does not use switched off, and with
+# the patches in packaging/web/qt-patches/ applied in the order of their names
+# (each says at its head what it changes and why). Qt's CMake files find
+# emscripten through $EMSDK: the folder's emsdk/ is the one to build with.
 #
 # The result is kept in $QUORVEL_CACHE_DIR (default ~/.cache/quorvel, or under
 # $XDG_CACHE_HOME), in qt-web/ under a folder named by the Qt version and a
-# digest of the configure options and the compiler, so that a change of either
-# builds afresh and anything else reuses it. --describe prints how it is
-# built, for the release's notes.
+# digest of the configure options, the patches and the compiler, so that a
+# change of any of them builds afresh and anything else reuses it. --describe
+# prints how it is built, for the release's notes.
 set -euo pipefail
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -82,9 +83,16 @@ configure_options=(
     -DFEATURE_system_doubleconversion=OFF
 )
 
+patches=("$top"/packaging/web/qt-patches/*.patch)
+[ -e "${patches[0]}" ] || patches=()
+
 key=$( (
     printf '%s\n' "${configure_options[@]}" "$compiler"
     echo "dated by the source's debian/changelog"
+    for patch in "${patches[@]}"; do
+        echo "patch $(basename "$patch")"
+        cat "$patch"
+    done
 ) | sha256sum | cut -c1-12)
 prefix=$cache_root/qt-web/$qt_version-$key
 
@@ -108,6 +116,14 @@ and its tarballs beside this file. Unpack them with
     dpkg-source -x qt6-base_*.dsc source
 (or fetch them again with: apt-get source qt6-base=$qt_version).
 
+$( [ ${#patches[@]} -eq 0 ] || {
+    echo "Patched, before it was configured, with the patches beside this file, in"
+    echo "this order (each says at its head what it changes and why):"
+    for patch in "${patches[@]}"; do
+        echo "    patch -d source -p1 < $(basename "$patch")"
+    done
+    echo
+})
 Compiler: $compiler
 (Debian 13's emscripten $(dpkg-query -W -f='${Version}' emscripten), with its CMake toolchain file), and Debian 13's
 own Qt $qt_version (qt6-base-dev-tools) as the host Qt.
@@ -140,14 +156,23 @@ if [ -f "$prefix/.complete" ]; then
     exit 0
 fi
 
-# Qt's CMake files find emscripten through $EMSDK.
+# Qt's CMake files find emscripten through $EMSDK. The patches go into the
+# source as it was unpacked.
 prepare_qt_build() {
     export EMSDK=$1/emsdk
     emsdk_shim "$EMSDK"
+    local patch
+    for patch in "${patches[@]}"; do
+        echo "applying $(basename "$patch")" >>"$log"
+        patch -d "$1/source" -p1 --forward --batch <"$patch" >>"$log" 2>&1 ||
+            fail "the patch $(basename "$patch") does not apply to qt6-base $qt_version (see $log)"
+    done
 }
 build_qt_from_source "$cache_root/qt-web" "the WebAssembly Qt"
 finish_qt_build lib/libQt6Core.a lib/libQt6Gui.a lib/libQt6Widgets.a plugins/platforms/libqwasm.a \
     plugins/platforms/wasm_shell.html plugins/platforms/qtloader.js bin/qt-cmake
+# Beside the source package, for a release to hand out with it.
+[ ${#patches[@]} -eq 0 ] || cp "${patches[@]}" "$prefix/source-package/"
 emsdk_shim "$prefix/emsdk"
 touch "$prefix/.complete"
 say "done"

@@ -49,8 +49,9 @@ emscripten_dir=$(dirname "$(readlink -f "$(command -v emcc)")")
 tar -C "$emscripten_dir/.." --sort=name --mtime="@$SOURCE_DATE_EPOCH" --owner=0 --group=0 --numeric-owner \
     --exclude=__pycache__ -cf - "$(basename "$emscripten_dir")/system" "$(basename "$emscripten_dir")/src" \
     -C /usr/share/doc/emscripten copyright | xz -6 >"$release/source/$runtime"
-rm -f "$release"/source/qt6-base_*
+rm -f "$release"/source/qt6-base_* "$release"/source/*.patch
 cp "$qt"/source-package/qt6-base_* "$release/source/"
+find "$qt/source-package" -maxdepth 1 -name '*.patch' -exec cp {} "$release/source/" \;
 scripts/web-qt.sh --describe >"$release/qt6-base-web-build.txt"
 
 name=quorvel-$version-web

@@ -49,8 +49,9 @@ statically from Quorvel and from:
   the licence the Qt section below names for its files.
   Source: Debian's source package qt6-base, version $qt_version
   (qt6-base_*.dsc and its tarballs, beside this zip in the release; or
-  apt-get source qt6-base=$qt_version). qt6-base-web-build.txt says how it
-  was built.
+  apt-get source qt6-base=$qt_version), with Quorvel's patches to it, the
+  .patch files beside this zip. qt6-base-web-build.txt says how it was
+  patched and built.
 - emscripten $emscripten_version's runtime: its C library (from musl), the
   C++ library (LLVM's libc++, libc++abi and compiler-rt), its allocator and
   the JavaScript that starts the program, under the MIT licence, the

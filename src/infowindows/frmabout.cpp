@@ -211,14 +211,16 @@ void frmAbout::connectAccessibleActions()
     };
     lblEmail->addAccessibleAction(
         QAccessibleActionInterface::pressAction(), [this] { keyPressOn(lblEmail, LeftButton); },
-        QStringLiteral("Enter"));
+        QStringList{QStringLiteral("Enter")});
     lblEmail->addAccessibleAction(
-        QAccessibleActionInterface::showMenuAction(), [menuAt, this] { menuAt(lblEmail); }, QStringLiteral("Menu"));
+        QAccessibleActionInterface::showMenuAction(), [menuAt, this] { menuAt(lblEmail); },
+        QStringList{QStringLiteral("Menu")});
     lblWebSite->addAccessibleAction(
         QAccessibleActionInterface::pressAction(), [this] { keyPressOn(lblWebSite, LeftButton); },
-        QStringLiteral("Enter"));
+        QStringList{QStringLiteral("Enter")});
     lblWebSite->addAccessibleAction(
-        QAccessibleActionInterface::showMenuAction(), [menuAt, this] { menuAt(lblWebSite); }, QStringLiteral("Menu"));
+        QAccessibleActionInterface::showMenuAction(), [menuAt, this] { menuAt(lblWebSite); },
+        QStringList{QStringLiteral("Menu")});
 }
 
 void frmAbout::keyPressOn(MouseLabel *link, int button)

@@ -87,7 +87,7 @@ const std::array<QString, 5> SectionCaptions{QString(), QStringLiteral("ΠΕ"), 
 // Keys, as the descriptions name them.
 const QString DescribedKeys = QStringLiteral(
     "Στο πλαίσιο των ωρών: βέλη πάνω και κάτω, ώρες ±1· Ctrl και βέλη πάνω και κάτω, μέρες ±1· Page Up και "
-    "Page Down, μήνες ±1· Ctrl και Page Up ή Page Down, χρόνια ±1. F1: τύπος υπολογισμού. F2: πληροφορίες.");
+    "Page Down, μήνες ±1· Ctrl ή Shift και Page Up ή Page Down, χρόνια ±1. F1: τύπος υπολογισμού. F2: πληροφορίες.");
 
 // The slider's limits for the hours.
 constexpr std::int32_t LeastHours = 0;

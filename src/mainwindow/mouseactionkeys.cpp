@@ -9,9 +9,12 @@
 #include "toolkit/twips.h"
 
 #include <QAccessible>
+#include <QButtonGroup>
 #include <QKeyEvent>
+#include <QPushButton>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 // Where a press beside the track's centre steps by one hour.
@@ -35,6 +38,7 @@ MouseActionKeys::MouseActionKeys(frmBasic &window)
     for (const WordDrag &drag : m_words)
         drag.word->installEventFilter(this);
     addActions();
+    addValues();
 }
 
 const MouseActionKeys::WordDrag &MouseActionKeys::dragOf(const MouseLabel *word) const
@@ -77,9 +81,12 @@ bool MouseActionKeys::stepForKey(const QKeyEvent *event)
     case Qt::Key_PageUp:
     case Qt::Key_PageDown: {
         const int direction = event->key() == Qt::Key_PageUp ? 1 : -1;
-        if (!plain && !control)
+        // Browsers keep Ctrl+Page Up and Down for their tabs: Shift with them
+        // steps the years too, so that one table of keys holds everywhere.
+        const bool years = control || modifiers == Qt::ShiftModifier;
+        if (!plain && !years)
             return false;
-        stepWord(dragOf(control ? m_window.lblYears2 : m_window.lblMonths2), direction);
+        stepWord(dragOf(years ? m_window.lblYears2 : m_window.lblMonths2), direction);
         return true;
     }
     case Qt::Key_Left:
@@ -98,21 +105,22 @@ void MouseActionKeys::addActions()
     frmBasic &window = m_window;
     window.lblPlus->setAccessibleRole(QAccessible::Button);
     window.lblPlus->addAccessibleAction(
-        QAccessibleActionInterface::pressAction(), [this] { stepHours(1); }, QStringLiteral("Up"));
+        QAccessibleActionInterface::pressAction(), [this] { stepHours(1); }, QStringList{QStringLiteral("Up")});
     window.lblMinus->setAccessibleRole(QAccessible::Button);
     window.lblMinus->addAccessibleAction(
-        QAccessibleActionInterface::pressAction(), [this] { stepHours(-1); }, QStringLiteral("Down"));
+        QAccessibleActionInterface::pressAction(), [this] { stepHours(-1); }, QStringList{QStringLiteral("Down")});
     window.lblBar->setAccessibleRole(QAccessible::Slider);
     window.lblBar->addAccessibleAction(QAccessibleActionInterface::increaseAction(), [this] { stepTrack(1); });
     window.lblBar->addAccessibleAction(QAccessibleActionInterface::decreaseAction(), [this] { stepTrack(-1); });
-    const std::array<QString, 3> upKeys{QStringLiteral("Ctrl+Up"), QStringLiteral("Page Up"),
-                                        QStringLiteral("Ctrl+Page Up")};
+    const std::array<QStringList, 3> upKeys{
+        QStringList{QStringLiteral("Ctrl+Up")}, QStringList{QStringLiteral("Page Up")},
+        QStringList{QStringLiteral("Ctrl+Page Up"), QStringLiteral("Shift+Page Up")}};
     for (std::size_t index = 0; index < m_words.size(); ++index) {
         const WordDrag *drag = &m_words.at(index);
         MouseLabel *word = drag->word;
-        const QString &up = upKeys.at(index);
-        QString down = up;
-        down.replace(QStringLiteral("Up"), QStringLiteral("Down"));
+        const QStringList &up = upKeys.at(index);
+        QStringList down = up;
+        down.replaceInStrings(QStringLiteral("Up"), QStringLiteral("Down"));
         word->addAccessibleAction(
             QAccessibleActionInterface::increaseAction(), [this, drag] { stepWord(*drag, 1); }, up);
         word->addAccessibleAction(
@@ -120,8 +128,11 @@ void MouseActionKeys::addActions()
         // Focused, a word steps with Left and Right too; it is no tab stop.
         word->addAccessibleAction(QAccessibleActionInterface::setFocusAction(),
                                   [word] { word->setFocus(Qt::OtherFocusReason); });
-        word->setAccessibleDescription(word->toolTip() + QStringLiteral(". Βέλη αριστερά και δεξιά, ή ") + up +
-                                       QStringLiteral(" και ") + down + QStringLiteral(", ±1."));
+        QStringList pairs;
+        for (qsizetype pair = 0; pair < up.size(); ++pair)
+            pairs.append(up.at(pair) + QStringLiteral(" και ") + down.at(pair));
+        word->setAccessibleDescription(word->toolTip() + QStringLiteral(". Βέλη αριστερά και δεξιά, ή ") +
+                                       pairs.join(QStringLiteral(", ή ")) + QStringLiteral(", ±1."));
     }
     // The windows open once the action has answered: the about window's own
     // event loop would hold the answer until it closes.
@@ -129,12 +140,58 @@ void MouseActionKeys::addActions()
     window.imgInfo->addAccessibleAction(
         QAccessibleActionInterface::pressAction(),
         [&window] { QMetaObject::invokeMethod(&window, &frmBasic::imgInfo_Click, Qt::QueuedConnection); },
-        QStringLiteral("F1"));
+        QStringList{QStringLiteral("F1")});
     window.imgAbout->setAccessibleRole(QAccessible::Button);
     window.imgAbout->addAccessibleAction(
         QAccessibleActionInterface::pressAction(),
         [&window] { QMetaObject::invokeMethod(&window, &frmBasic::imgAbout_Click, Qt::QueuedConnection); },
-        QStringLiteral("F2"));
+        QStringList{QStringLiteral("F2")});
+}
+
+void MouseActionKeys::addValues()
+{
+    frmBasic &window = m_window;
+    // The track's value is the hours, over all it can reach.
+    window.lblBar->setAccessibleValue([&window] {
+        return MouseLabel::AccessibleRange{0, barSteppedHours(std::numeric_limits<std::int32_t>::max() / 2, 1),
+                                           window.hoursInBox().value_or(0)};
+    });
+    // A word's is its figure, over what its drag can reach from the service
+    // shown; with no section there is none to step.
+    for (const WordDrag &drag : m_words) {
+        drag.word->setAccessibleValue([&window, &drag] {
+            const Service shown = window.serviceShown();
+            if (window.weeklyHours == 0)
+                return MouseLabel::AccessibleRange{shown.*drag.field, shown.*drag.field, shown.*drag.field};
+            constexpr std::int32_t Far = std::numeric_limits<std::int32_t>::max() / 2;
+            return MouseLabel::AccessibleRange{drag.adjusted(-Far, shown, window.ceiling()),
+                                               drag.adjusted(Far, shown, window.ceiling()), shown.*drag.field};
+        });
+    }
+    // The hours and the figures change with the box, the section and Calculate.
+    connect(window.txtHours, &QLineEdit::textChanged, this, &MouseActionKeys::tellValuesLater);
+    connect(window.optSectionGroup, &QButtonGroup::idToggled, this, &MouseActionKeys::tellValuesLater);
+    connect(window.cmdCalculate, &QPushButton::clicked, this, &MouseActionKeys::tellValuesLater);
+}
+
+void MouseActionKeys::tellValuesLater()
+{
+    if (m_valuesToTell || !QAccessible::isActive())
+        return;
+    m_valuesToTell = true;
+    // After the window's own handlers, which write the figures.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_valuesToTell = false;
+            frmBasic &window = m_window;
+            for (MouseLabel *label : {window.lblBar, window.lblYears2, window.lblMonths2, window.lblDays2}) {
+                const auto value = label->accessibleValue();
+                QAccessibleValueChangeEvent event(label, value ? value->current : 0);
+                QAccessible::updateAccessibility(&event);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void MouseActionKeys::stepHours(int direction)

@@ -46,6 +46,10 @@ private:
     };
 
     void addActions();
+    void addValues();
+    // Tells assistive technologies that the track's and the words' values
+    // moved, once the change under way is over.
+    void tellValuesLater();
     bool stepForKey(const QKeyEvent *event);
     void stepHours(int direction);
     void stepTrack(int direction);
@@ -54,4 +58,5 @@ private:
 
     frmBasic &m_window;
     std::array<WordDrag, 3> m_words;
+    bool m_valuesToTell = false;
 };

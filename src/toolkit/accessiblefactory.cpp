@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Quorvel developers
 #include "toolkit/accessiblefactory.h"
 
+#include "toolkit/accessiblecontainer.h"
 #include "toolkit/accessiblemouselabel.h"
 #include "toolkit/accessibletextbox.h"
 #include "toolkit/mouselabel.h"
@@ -52,10 +53,14 @@ QAccessibleInterface *createInterface(const QString &className, QObject *object)
         return new QAccessibleWidget(widget, QAccessible::Notification);
     if (className == QLatin1String("SpokenDrawing"))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (className == QLatin1String("FrameBox"))
+        return new AccessibleContainer(widget, QAccessible::Grouping);
+    if (className == QLatin1String("QDialog"))
+        return new AccessibleContainer(widget, QAccessible::Dialog);
     // Reached only when no class below QWidget has an interface of its own;
     // Qt would make it a client area, which AT-SPI reads as a filler.
     if (className == QLatin1String("QWidget") && widget->isWindow())
-        return new QAccessibleWidget(widget, QAccessible::Window);
+        return new AccessibleContainer(widget, QAccessible::Window);
     return nullptr;
 }
 

@@ -9,6 +9,7 @@ class QWidget;
 // - a text box (class TextBox) reads its whole text as one line;
 // - a mouse label (MouseLabel) has the role and actions its window gives it;
 // - a top-level window built on a plain QWidget is a frame, not a filler;
+// - windows and frames (FrameBox) hold their controls in reading order;
 // - drawn lines (LineShape), and whatever hide() is given, are hidden;
 // - a SpokenDrawing is a picture named in words;
 // - an Announcer is a notification, which a screen reader speaks when shown.

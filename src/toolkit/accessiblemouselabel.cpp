@@ -14,7 +14,15 @@ MouseLabel *AccessibleMouseLabel::label() const
 QAccessible::Role AccessibleMouseLabel::role() const
 {
     // The window may give the role after Qt made the interface.
-    return label()->accessibleRole();
+    const QAccessible::Role role = label()->accessibleRole();
+#ifdef Q_OS_WASM
+    // A browser offers a screen reader's stepping gestures (the swipes of a
+    // phone's) to sliders alone: a label that steps a value is one there.
+    if (role == QAccessible::StaticText && label()->accessibleValue() &&
+        label()->accessibleActionNames().contains(QAccessibleActionInterface::increaseAction()))
+        return QAccessible::Slider;
+#endif
+    return role;
 }
 
 QString AccessibleMouseLabel::text(QAccessible::Text t) const
@@ -37,39 +45,41 @@ void AccessibleMouseLabel::doAction(const QString &actionName)
         QAccessibleWidget::doAction(actionName);
 }
 
-#ifdef Q_OS_WASM
 void *AccessibleMouseLabel::interface_cast(QAccessible::InterfaceType type)
 {
-    if (type == QAccessible::ValueInterface && role() == QAccessible::Slider)
+    // A value belongs to a slider: a label that reads as text has none.
+    if (type == QAccessible::ValueInterface && role() == QAccessible::Slider && label()->accessibleValue())
         return static_cast<QAccessibleValueInterface *>(this);
     return QAccessibleWidget::interface_cast(type);
 }
 
 QVariant AccessibleMouseLabel::currentValue() const
 {
-    return {};
+    const auto value = label()->accessibleValue();
+    return value ? QVariant(value->current) : QVariant();
 }
 
 void AccessibleMouseLabel::setCurrentValue(const QVariant & /*value*/) {}
 
 QVariant AccessibleMouseLabel::maximumValue() const
 {
-    return {};
+    const auto value = label()->accessibleValue();
+    return value ? QVariant(value->maximum) : QVariant();
 }
 
 QVariant AccessibleMouseLabel::minimumValue() const
 {
-    return {};
+    const auto value = label()->accessibleValue();
+    return value ? QVariant(value->minimum) : QVariant();
 }
 
 QVariant AccessibleMouseLabel::minimumStepSize() const
 {
-    return {};
+    return label()->accessibleValue() ? QVariant(1) : QVariant();
 }
-#endif
 
 QStringList AccessibleMouseLabel::keyBindingsForAction(const QString &actionName) const
 {
-    const QString keys = label()->accessibleActionKeys(actionName);
-    return keys.isEmpty() ? QAccessibleWidget::keyBindingsForAction(actionName) : QStringList{keys};
+    const QStringList keys = label()->accessibleActionKeys(actionName);
+    return keys.isEmpty() ? QAccessibleWidget::keyBindingsForAction(actionName) : keys;
 }

@@ -6,6 +6,18 @@
 
 #include <QAccessible>
 
+#ifdef Q_OS_WASM
+#include <emscripten/val.h>
+
+namespace {
+// The page's live region, present from the page's load.
+emscripten::val newsRegion()
+{
+    return emscripten::val::global("document").call<emscripten::val>("getElementById", std::string("announcer"));
+}
+} // namespace
+#endif
+
 Announcer::Announcer(QWidget *window) : QWidget(window)
 {
     AccessibleFactory::install();
@@ -18,6 +30,18 @@ Announcer::Announcer(QWidget *window) : QWidget(window)
 void Announcer::say(const QString &sentence)
 {
     setAccessibleName(sentence);
+#ifdef Q_OS_WASM
+    // In the page a screen reader hears the page's own live region. Each
+    // sentence comes in a paragraph of its own, which replaces the last: a
+    // screen reader hears a paragraph added, the same sentence again too,
+    // where it takes a text that seems unchanged for no news.
+    emscripten::val region = newsRegion();
+    if (region.isNull())
+        return;
+    emscripten::val said = region["ownerDocument"].call<emscripten::val>("createElement", std::string("p"));
+    said.set("textContent", sentence.toStdString());
+    region.call<void>("replaceChildren", said);
+#else
     // The focused control speaks for the window: a screen reader may pass over
     // news from elsewhere.
     QWidget *focused = window()->focusWidget();
@@ -30,5 +54,6 @@ void Announcer::say(const QString &sentence)
     // Shown afresh each time, even for the sentence said last.
     hide();
     show();
+#endif
 #endif
 }

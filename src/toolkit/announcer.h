@@ -8,7 +8,8 @@
 // the keyboard focus stays where it is: for news no control's own text
 // carries, such as a result that changed.
 //
-// Qt 6.8 and later carry it as an announcement (AT-SPI's announcement signal,
+// In the browser it is written into the page's live region, #announcer.
+// Elsewhere Qt 6.8 and later carry it as an announcement (AT-SPI's announcement signal,
 // UI Automation's notification event). Before that (Debian 12's Qt 6.4, on
 // Linux only) the announcer is an empty notification, which Orca speaks each
 // time it is shown ("notification" and the sentence), while it ignores every

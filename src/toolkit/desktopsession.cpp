@@ -209,6 +209,11 @@ std::unique_ptr<QApplication> startApplication(int &argc, char **argv)
 
 std::unique_ptr<QApplication> startApplication(int &argc, char **argv)
 {
+#ifdef Q_OS_WASM
+    // A screen reader in the page finds every control from the first frame,
+    // with nothing to switch on first.
+    qputenv("QT_WASM_ENABLE_ACCESSIBILITY", "1");
+#endif
     // One platform, always there.
     return std::make_unique<QApplication>(argc, argv);
 }

@@ -39,7 +39,7 @@ int MouseLabel::shiftCode(Qt::KeyboardModifiers modifiers)
            (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
 }
 
-void MouseLabel::addAccessibleAction(const QString &name, std::function<void()> action, const QString &keys)
+void MouseLabel::addAccessibleAction(const QString &name, std::function<void()> action, const QStringList &keys)
 {
     m_accessibleActions.append({name, std::move(action), keys});
 }
@@ -52,11 +52,11 @@ QStringList MouseLabel::accessibleActionNames() const
     return names;
 }
 
-QString MouseLabel::accessibleActionKeys(const QString &name) const
+QStringList MouseLabel::accessibleActionKeys(const QString &name) const
 {
     const auto found = std::find_if(m_accessibleActions.begin(), m_accessibleActions.end(),
                                     [&name](const AccessibleAction &action) { return action.name == name; });
-    return found != m_accessibleActions.end() ? found->keys : QString();
+    return found != m_accessibleActions.end() ? found->keys : QStringList();
 }
 
 void MouseLabel::triggerAccessibleAction(const QString &name) const
@@ -65,6 +65,13 @@ void MouseLabel::triggerAccessibleAction(const QString &name) const
         if (action.name == name)
             action.action();
     }
+}
+
+std::optional<MouseLabel::AccessibleRange> MouseLabel::accessibleValue() const
+{
+    if (!m_accessibleValue)
+        return std::nullopt;
+    return m_accessibleValue();
 }
 
 bool MouseLabel::event(QEvent *event)

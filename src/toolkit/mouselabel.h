@@ -7,6 +7,7 @@
 #include <QPointF>
 
 #include <functional>
+#include <optional>
 
 // A label (or picture) that reports the mouse the way the windows' handlers
 // expect: buttons as codes 1 left, 2 right, 4 middle (a move carries the set
@@ -40,11 +41,22 @@ public:
     void setAccessibleRole(QAccessible::Role role) { m_accessibleRole = role; }
     QAccessible::Role accessibleRole() const { return m_accessibleRole; }
     // name is one of QAccessibleActionInterface's (pressAction(), ...); keys,
-    // if any, is the key that does the same, as a screen reader names it.
-    void addAccessibleAction(const QString &name, std::function<void()> action, const QString &keys = {});
+    // if any, are the keys that do the same, as a screen reader names them.
+    void addAccessibleAction(const QString &name, std::function<void()> action, const QStringList &keys = {});
     QStringList accessibleActionNames() const;
-    QString accessibleActionKeys(const QString &name) const;
+    QStringList accessibleActionKeys(const QString &name) const;
     void triggerAccessibleAction(const QString &name) const;
+
+    // The value an assistive technology reads where the label stands for one
+    // (a slider): where it is, and how far its actions can move it.
+    struct AccessibleRange
+    {
+        int minimum = 0;
+        int maximum = 0;
+        int current = 0;
+    };
+    void setAccessibleValue(std::function<AccessibleRange()> value) { m_accessibleValue = std::move(value); }
+    std::optional<AccessibleRange> accessibleValue() const;
 
 signals:
     void mouseDown(int button, int shift, float x, float y);
@@ -71,11 +83,12 @@ private:
     {
         QString name;
         std::function<void()> action;
-        QString keys;
+        QStringList keys;
     };
 
     QAccessible::Role m_accessibleRole = QAccessible::StaticText;
     QList<AccessibleAction> m_accessibleActions;
+    std::function<AccessibleRange()> m_accessibleValue;
     bool m_clickPending = false;
     bool m_held = false;
     QPointF m_lastPosition;

@@ -332,6 +332,9 @@ void TestAccessibility::mouseActionsHaveKeysAndActions_data()
     row("Page Up: a month more", "key PgUp", "189", QStringLiteral("189 ώρες: 0 χρόνια, 2 μήνες, 4 μέρες"));
     row("Page Down: a month less", "key PgDown", "14", QStringLiteral("14 ώρες: 0 χρόνια, 0 μήνες, 4 μέρες"));
     row("Ctrl+Page Up: a year more", "key Ctrl+PgUp", "1151", QStringLiteral("1151 ώρες: 1 χρόνος, 1 μήνας, 4 μέρες"));
+    // The browsers' own keys for a year, which they leave to the page.
+    row("Shift+Page Up: a year more", "key Shift+PgUp", "1151",
+        QStringLiteral("1151 ώρες: 1 χρόνος, 1 μήνας, 4 μέρες"));
     // A year less at 0 years would write the 101 hours of the service shown.
     const QString typedResult = QStringLiteral("0 χρόνια, 1 μήνας, 4 μέρες");
     row("Ctrl+Page Down at 0 years: nothing", "key Ctrl+PgDown", "100", typedResult);
@@ -370,6 +373,8 @@ void TestAccessibility::mouseActionsHaveKeysAndActions_data()
     other("99999 in ΠΕ: Ctrl+Up, nothing", 1, "99999", "key Ctrl+Up", "99999", ceilingPE);
     other("99999 in ΠΕ: Page Up, nothing", 1, "99999", "key PgUp", "99999", ceilingPE);
     other("99999 in ΠΕ: Ctrl+Page Up, nothing", 1, "99999", "key Ctrl+PgUp", "99999", ceilingPE);
+    other("1151 in ΠΕ: Shift+Page Down, a year less", 1, "1151", "key Shift+PgDown", "101",
+          QStringLiteral("101 ώρες: 0 χρόνια, 1 μήνας, 4 μέρες"));
     other("99999 in ΤΕ: Ctrl+Up, nothing", 2, "99999", "key Ctrl+Up", "99999",
           QStringLiteral("90 χρόνια, 10 μήνες, 22 μέρες"));
     // Six digits that a month more wrote: the track's one hour more would

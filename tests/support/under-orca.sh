@@ -14,8 +14,10 @@
 # KEYS are xdotool key names separated by spaces ("Tab", "space", "Up",
 # "ctrl+F1"), "type:TEXT" to type TEXT, "action:NAME:ACTION" to invoke the
 # accessibility action ACTION of the object named NAME over AT-SPI, as a
-# screen reader's command would ("action:+:Press"), or "-" to send nothing (the
-# first step, which waits for the window). Each PHRASE is a fixed text that one
+# screen reader's command would ("action:+:Press"), "-" to send nothing (the
+# first step, which waits for the window), or "ready" to send nothing until
+# COMMAND has created the file $UNDER_ORCA_READY (a program that loads for a
+# while, a page in a browser, says so that way). Each PHRASE is a fixed text that one
 # of Orca's utterances after these keys must contain; a PHRASE starting with "!"
 # is one that none may contain, and one starting with "$" one that the last of
 # them must contain. A step ends when all its phrases were said, or
@@ -143,6 +145,7 @@ log_lines() {
     wc -l <"$scratch/orca.log"
 }
 launched=$(log_lines)
+export UNDER_ORCA_READY=$scratch/ready
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@" >"$scratch/program.log" 2>&1 &
 program_pid=$!
 pids+=("$program_pid")
@@ -198,7 +201,7 @@ while IFS= read -r line || [ -n "$line" ]; do
     keys=${fields[0]}
     kill -0 "$program_pid" 2>/dev/null || { echo "step $number ($keys): the program has ended" >&2; failed=1; break; }
     # What a step that sends nothing waits for may have begun already.
-    if [ "$keys" = - ]; then
+    if [ "$keys" = - ] || [ "$keys" = ready ]; then
         start=$finished
     else
         wait_quiet
@@ -206,6 +209,13 @@ while IFS= read -r line || [ -n "$line" ]; do
     fi
     case "$keys" in
     -) ;;
+    ready)
+        for _ in $(seq $((step_seconds * 10))); do
+            [ -e "$UNDER_ORCA_READY" ] && break
+            sleep 0.1
+        done
+        [ -e "$UNDER_ORCA_READY" ] || { echo "step $number: the program did not say it was ready" >&2; failed=1; }
+        ;;
     type:*) xdotool type --delay 150 -- "${keys#type:}" ;;
     action:*)
         target=${keys#action:}

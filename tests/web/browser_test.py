@@ -6,10 +6,9 @@
 #
 # The site in headless Chromium, served on 127.0.0.1: real mouse, touch and
 # key events dispatched by the browser into the page, and the figures read
-# back from the page's accessibility tree, as a screen reader gets them once
-# its user has switched on Qt's accessibility layer with the page's hidden
-# "Enable Screen Reader" button. The expected figures come from PROGRAM, the
-# conversions compiled for this machine.
+# back from the page's accessibility tree, as a screen reader gets them. The
+# expected figures come from PROGRAM, the conversions compiled for this
+# machine.
 import argparse
 import os
 import re
@@ -22,8 +21,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cdp import Browser, Site  # noqa: E402
 
 SECTIONS = ['ΠΕ', 'ΤΕ', 'ΔΕ', '1βάθμια']
-# The hours box, found by its description: Qt 6.8 writes its name into the
-# input element's name attribute, which no browser reads as a name.
+# The hours box, by the description that names its keys.
 HOURS = 'Στο πλαίσιο των ωρών'
 FIGURES = ['Χρόνια προϋπηρεσίας', 'Μήνες προϋπηρεσίας', 'Μέρες προϋπηρεσίας']
 TRACK = 'Με πατημένο το ποντίκι'
@@ -47,7 +45,9 @@ EVERY_ELEMENT = '''
             visit(element, found);
         }
     };
-    walk(document.getElementById('screen'));
+    const screen = document.getElementById('screen');
+    if (screen)
+        walk(screen);
     return found;
 })'''
 # The windows Qt shows in the page, with their title bars' text.
@@ -62,12 +62,11 @@ WINDOWS = EVERY_ELEMENT + '''((element, found) => {
 '''
 # Every element in the accessibility containers of Qt's windows.
 CONTROLS = EVERY_ELEMENT + '''((element, found) => {
-    const container = element.parentElement;
-    if (!container || !container.classList.contains('qt-window-a11y-container'))
+    if (!element.parentElement || !element.parentElement.closest('.qt-window-a11y-container'))
         return;
     const box = element.getBoundingClientRect();
     found.push({tag: element.tagName.toLowerCase(), type: element.type || '',
-                text: element.innerHTML, name: element.getAttribute('name') || '',
+                text: element.textContent, name: element.getAttribute('aria-label') || '',
                 description: element.getAttribute('aria-description') || '',
                 x: box.x, y: box.y, width: box.width, height: box.height});
 })
@@ -101,16 +100,9 @@ class Page:
                           deviceScaleFactor=ratio, mobile=phone)
         self.browser.send('Emulation.setTouchEmulationEnabled', enabled=phone, maxTouchPoints=5)
         self.browser.send('Page.navigate', url=self.url)
-        # Qt's button for screen readers comes with the first window.
-        self.browser.wait_for(lambda: self.node('Enable Screen Reader'), 'the main window', 120)
-        button = next(node for node in self.browser.send('Accessibility.getFullAXTree')['nodes']
-                      if node.get('name', {}).get('value') == 'Enable Screen Reader')
-        self.browser.send('DOM.getDocument', depth=-1)
-        # What a screen reader's user does to it: activates it.
-        remote = self.browser.send('DOM.resolveNode', backendNodeId=button['backendDOMNodeId'])['object']
-        self.browser.send('Runtime.callFunctionOn', objectId=remote['objectId'],
-                          functionDeclaration='function () { this.click(); }')
-        self.browser.wait_for(lambda: len(self.choices()) == len(SECTIONS), 'the accessible controls')
+        # The controls are there for a screen reader from the first frame,
+        # with nothing to switch on first.
+        self.browser.wait_for(lambda: len(self.choices()) == len(SECTIONS), 'the accessible controls', 120)
 
     def nodes(self):
         """The page's accessibility tree, as Chromium gives it to a screen reader."""
@@ -143,8 +135,7 @@ class Page:
         return None
 
     def choices(self):
-        """The section choices from left to right, as they show. Qt 6.8 gives
-        their elements no text: they are told apart by where they lie."""
+        """The section choices from left to right, as they show."""
         radios = [control for control in self.controls() if control['type'] == 'radio']
         return sorted(radios, key=lambda control: control['x'])
 
@@ -371,7 +362,7 @@ class BrowserTest(unittest.TestCase):
         self.browser.send('Browser.grantPermissions', origin=self.site.url.rstrip('/'),
                           permissions=['clipboardReadWrite', 'clipboardSanitizedWrite'])
         self.browser.evaluate("navigator.clipboard.writeText('')")
-        address = next(control['text'] for control in page.controls() if control['text'].startswith('https://'))
+        address = next(control['name'] for control in page.controls() if control['name'].startswith('https://'))
         x, y = page.centre(address)
         shown = len(self.browser.evaluate(WINDOWS))
         page.click(x, y, 'right')

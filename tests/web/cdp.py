@@ -18,16 +18,18 @@ from siteserver import Site  # noqa: F401 (the tests import it from here)
 
 
 class Browser:
-    """Headless Chromium with one page, attached over the DevTools protocol."""
+    """Headless Chromium with one page, attached over the DevTools protocol;
+    or, given app (a URL), Chromium on the display showing that page as an
+    app window, with extra flags."""
 
-    def __init__(self, chromium, width=800, height=600):
+    def __init__(self, chromium, width=800, height=600, app=None, extra=()):
         self.profile = tempfile.mkdtemp(prefix='quorvel-chromium-')
         self.process = subprocess.Popen(
-            [chromium, '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-             '--disable-background-networking', '--disable-component-update', '--disable-sync',
+            [chromium, *([] if app else ['--headless']), '--no-sandbox', '--disable-gpu', '--disable-quic',
+             '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync',
              '--disable-default-apps', '--disable-extensions', '--mute-audio',
              f'--user-data-dir={self.profile}', '--remote-debugging-port=0',
-             f'--window-size={width},{height}', 'about:blank'],
+             f'--window-size={width},{height}', *extra, f'--app={app}' if app else 'about:blank'],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         port_file = os.path.join(self.profile, 'DevToolsActivePort')
         deadline = time.monotonic() + 60
@@ -42,7 +44,12 @@ class Browser:
                                                   suppress_origin=True)
         self.next_id = 0
         self.events = []
-        target = self.command('Target.createTarget', url='about:blank')['targetId']
+        if app:
+            target = self.wait_for(lambda: next((target['targetId'] for target in
+                                                 self.command('Target.getTargets')['targetInfos']
+                                                 if target['type'] == 'page'), None), 'the app window')
+        else:
+            target = self.command('Target.createTarget', url='about:blank')['targetId']
         self.session = self.command('Target.attachToTarget', targetId=target, flatten=True)['sessionId']
         for domain in ('Page', 'Runtime', 'DOM', 'Accessibility'):
             self.send(f'{domain}.enable')

@@ -303,16 +303,18 @@ class SiteTest(unittest.TestCase):
         for name in held:
             site.release(name)
         self.wait_program()
-        # The loading line is gone, and no live region of the page's is left
-        # beside the program.
+        # The loading line is gone, and the page's one live region left is
+        # the program's own, where its news is said.
         self.browser.wait_for(lambda: not self.shown('#status'), 'the loading line gone')
-        self.assertEqual(self.browser.evaluate(LIVE_REGIONS), [])
+        self.assertEqual(self.browser.evaluate(LIVE_REGIONS), ['announcer'])
 
     def test_main_window_cannot_be_closed(self):
         self.serve(options.site)
         page = self.page
         page.open(1024, 700)
-        # The formula window can be closed, and shows its button.
+        # The formula window can be closed, and shows its button. (The page
+        # takes no focus as it loads: Tab goes into the program first.)
+        page.key('Tab')
         page.key('F1')
         self.browser.wait_for(lambda: page.window('Τύπος υπολογισμού'), 'the formula window')
         buttons = self.browser.evaluate(TITLE_BUTTONS)
