@@ -23,7 +23,8 @@ import time
 import urllib.parse
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'web'))
-from cdp import Browser, Site  # noqa: E402
+from browser import Site  # noqa: E402
+from cdp import Chromium  # noqa: E402
 
 # Notes the time of the first animation frame in which a canvas inside the Qt
 # screen (in the shadow roots under #screen) is drawn on; Qt paints the
@@ -70,7 +71,7 @@ GOAL = 1.10
 
 def first_visit(chromium, folder):
     site = Site(folder)
-    browser = Browser(chromium)
+    browser = Chromium(chromium)
     try:
         browser.send('Network.enable')
         browser.send('Page.addScriptToEvaluateOnNewDocument', source=FIRST_PAINT)

@@ -2,14 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The Quorvel developers
 #
-# browser_test.py --chromium PATH --site DIR --table PROGRAM
+# browser_test.py --engine chromium --browser PATH --site DIR --table PROGRAM
 #
-# The site in headless Chromium, served on 127.0.0.1: real mouse, touch and
-# key events dispatched by the browser into the page, and the figures read
-# back from the page's accessibility tree, as a screen reader gets them once
-# its user has switched on Qt's accessibility layer with the page's hidden
-# "Enable Screen Reader" button. The expected figures come from PROGRAM, the
-# conversions compiled for this machine.
+# The site in one browser engine, served on 127.0.0.1: headless Chromium
+# (PATH). Real mouse, touch and key events dispatched by the browser into the
+# page, and the figures read back from the page's accessibility tree, as a
+# screen reader gets them once its user has switched on Qt's accessibility
+# layer with the page's hidden "Enable Screen Reader" button. The expected
+# figures come from PROGRAM, the conversions compiled for this machine.
 import argparse
 import os
 import re
@@ -19,7 +19,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from cdp import Browser, Site  # noqa: E402
+from browser import Site  # noqa: E402
 
 SECTIONS = ['ΠΕ', 'ΤΕ', 'ΔΕ', '1βάθμια']
 # The hours box, found by its description: Qt 6.8 writes its name into the
@@ -28,12 +28,8 @@ HOURS = 'Στο πλαίσιο των ωρών'
 FIGURES = ['Χρόνια προϋπηρεσίας', 'Μήνες προϋπηρεσίας', 'Μέρες προϋπηρεσίας']
 TRACK = 'Με πατημένο το ποντίκι'
 PLUS = 'Πατήστε για να αυξηθούν'
-KEYS = {
-    'Backspace': (8, 'Backspace'), 'End': (35, 'End'), 'Up': (38, 'ArrowUp'), 'Down': (40, 'ArrowDown'),
-    'PageUp': (33, 'PageUp'), 'PageDown': (34, 'PageDown'), 'Escape': (27, 'Escape'),
-    'F1': (112, 'F1'), 'F2': (113, 'F2'), 'Tab': (9, 'Tab'), 'Enter': (13, 'Enter'),
-}
-CONTROL = 2
+ENABLE = 'Enable Screen Reader'
+CONTROL = ('Control',)
 # A function of visit that calls visit on each element under the page's
 # #screen, through the shadow roots in which Qt keeps its windows, and returns
 # what visit collected.
@@ -97,30 +93,17 @@ class Page:
         self.url = url
 
     def open(self, width=800, height=600, ratio=1, phone=False):
-        self.browser.send('Emulation.setDeviceMetricsOverride', width=width, height=height,
-                          deviceScaleFactor=ratio, mobile=phone)
-        self.browser.send('Emulation.setTouchEmulationEnabled', enabled=phone, maxTouchPoints=5)
-        self.browser.send('Page.navigate', url=self.url)
-        # Qt's button for screen readers comes with the first window.
-        self.browser.wait_for(lambda: self.node('Enable Screen Reader'), 'the main window', 120)
-        button = next(node for node in self.browser.send('Accessibility.getFullAXTree')['nodes']
-                      if node.get('name', {}).get('value') == 'Enable Screen Reader')
-        self.browser.send('DOM.getDocument', depth=-1)
-        # What a screen reader's user does to it: activates it.
-        remote = self.browser.send('DOM.resolveNode', backendNodeId=button['backendDOMNodeId'])['object']
-        self.browser.send('Runtime.callFunctionOn', objectId=remote['objectId'],
-                          functionDeclaration='function () { this.click(); }')
+        self.browser.open(self.url, width, height, ratio, phone)
+        # Qt's button for screen readers comes with the first window; a
+        # screen reader's user activates it.
+        button = self.browser.wait_for(lambda: self.node(ENABLE), 'the main window', 120)
+        self.browser.activate(button['dom'])
         self.browser.wait_for(lambda: len(self.choices()) == len(SECTIONS), 'the accessible controls')
 
     def nodes(self):
-        """The page's accessibility tree, as Chromium gives it to a screen reader."""
-        found = []
-        for node in self.browser.send('Accessibility.getFullAXTree')['nodes']:
-            if node.get('ignored'):
-                continue
-            found.append({field: str(node.get(field, {}).get('value', ''))
-                          for field in ('role', 'name', 'value', 'description')})
-        return found
+        """What the page gives a screen reader, each with its role, name,
+        value and description: Chromium's accessibility tree."""
+        return self.browser.accessibility_nodes()
 
     def controls(self):
         """The elements Qt's accessibility layer keeps behind the windows, each
@@ -184,32 +167,11 @@ class Page:
         return tuple(shown)
 
     # Real input, dispatched by the browser.
-    def mouse(self, kind, x, y, buttons=0, button='none'):
-        self.browser.send('Input.dispatchMouseEvent', type=kind, x=x, y=y, button=button, buttons=buttons,
-                          clickCount=1 if kind != 'mouseMoved' else 0, pointerType='mouse')
-
     def click(self, x, y, button='left'):
-        self.mouse('mouseMoved', x, y)
-        self.mouse('mousePressed', x, y, {'left': 1, 'right': 2}[button], button)
-        self.mouse('mouseReleased', x, y, 0, button)
+        self.browser.click(x, y, button)
 
-    def touch(self, kind, x=None, y=None):
-        points = [] if kind == 'touchEnd' else [{'x': x, 'y': y, 'id': 1, 'radiusX': 4, 'radiusY': 4, 'force': 1}]
-        self.browser.send('Input.dispatchTouchEvent', type=kind, touchPoints=points)
-
-    def key(self, name, modifiers=0):
-        code, key = KEYS[name]
-        for kind in ('rawKeyDown', 'keyUp'):
-            self.browser.send('Input.dispatchKeyEvent', type=kind, key=key, code=key, modifiers=modifiers,
-                              windowsVirtualKeyCode=code, nativeVirtualKeyCode=code)
-
-    def type(self, text):
-        for character in text:
-            code = f'Digit{character}' if character.isdigit() else ''
-            self.browser.send('Input.dispatchKeyEvent', type='keyDown', key=character, code=code, text=character,
-                              windowsVirtualKeyCode=ord(character.upper()))
-            self.browser.send('Input.dispatchKeyEvent', type='keyUp', key=character, code=code,
-                              windowsVirtualKeyCode=ord(character.upper()))
+    def key(self, name, modifiers=()):
+        self.browser.key(name, modifiers)
 
     def wait_figures(self, expected, what):
         return self.browser.wait_for(lambda: self.figures() == expected, f'{what}: {expected}, '
@@ -221,14 +183,14 @@ class Page:
         self.key('End')
         for _ in range(6):
             self.key('Backspace')
-        self.type(hours)
+        self.browser.type(hours)
 
 
 class BrowserTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.site = Site(options.site)
-        cls.browser = Browser(options.chromium)
+        cls.browser = start_browser()
         cls.page = Page(cls.browser, cls.site.url)
 
     @classmethod
@@ -279,19 +241,20 @@ class BrowserTest(unittest.TestCase):
         page.choose(1)
         page.enter_hours('100')
         page.wait_figures(conversions[1, 100], 'typed')
-        page.key('Up')
+        page.key('ArrowUp')
         page.wait_figures(conversions[1, 101], 'Up, an hour more')
         years, months, days = conversions[1, 101]
         for key, modifiers, service, what in [
-                ('PageUp', 0, (years, months + 1, days), 'Page Up, a month more'),
-                ('Up', CONTROL, (years, months + 1, days + 1), 'Ctrl+Up, a day more'),
-                ('Down', CONTROL, (years, months + 1, days), 'Ctrl+Down, a day less'),
-                ('PageDown', 0, (years, months, days), 'Page Down, a month less')]:
+                ('PageUp', (), (years, months + 1, days), 'Page Up, a month more'),
+                ('ArrowUp', CONTROL, (years, months + 1, days + 1), 'Ctrl+Up, a day more'),
+                ('ArrowDown', CONTROL, (years, months + 1, days), 'Ctrl+Down, a day less'),
+                ('PageDown', (), (years, months, days), 'Page Down, a month less')]:
             page.key(key, modifiers)
             page.wait_figures(service, what)
 
     def test_touch(self):
         page = self.page
+        browser = self.browser
         page.open(390, 700, 3, phone=True)
         page.choose(1)
         page.enter_hours('0')
@@ -301,30 +264,30 @@ class BrowserTest(unittest.TestCase):
         # lifts. (The figures are told once the finger is up.)
         left, top, right, bottom = page.box(TRACK)
         middle = (top + bottom) / 2
-        page.touch('touchStart', right - 10, middle)
+        browser.touch('start', right - 10, middle)
         time.sleep(1.0)
-        page.touch('touchEnd')
+        browser.touch('end')
         raised = self.browser.wait_for(lambda: page.figures()[1] and page.figures(), 'the hours raised by the finger')
         time.sleep(1.0)
         self.assertEqual(page.figures(), raised, 'the hours went on after the finger lifted')
         # Near the left end they fall.
-        page.touch('touchStart', left + 10, middle)
+        browser.touch('start', left + 10, middle)
         time.sleep(0.3)
-        page.touch('touchEnd')
+        browser.touch('end')
         self.browser.wait_for(lambda: page.figures() < raised, 'the hours lowered by the finger')
         # A tap on "+" is one hour more.
         page.enter_hours('86')
         page.wait_figures(conversions[1, 86], 'typed')
-        page.touch('touchStart', *page.centre(PLUS))
-        page.touch('touchEnd')
+        browser.touch('start', *page.centre(PLUS))
+        browser.touch('end')
         page.wait_figures(conversions[1, 87], 'a tap on +')
         # A finger dragged 12 pixels right on "μήνες": three months more.
         years, months, days = conversions[1, 87]
         x, y = page.centre('μήνες')
-        page.touch('touchStart', x, y)
+        browser.touch('start', x, y)
         for step in range(1, 13):
-            page.touch('touchMove', x + step, y)
-        page.touch('touchEnd')
+            browser.touch('move', x + step, y)
+        browser.touch('end')
         page.wait_figures((years, months + 3, days), "three months more after the finger's drag")
 
     def test_word_dragged_with_the_mouse(self):
@@ -335,11 +298,12 @@ class BrowserTest(unittest.TestCase):
         page.wait_figures((years, months, days), 'typed')
         # Each 4 pixels (60 twips) of travel to the right is a month more.
         x, y = page.centre('μήνες')
-        page.mouse('mouseMoved', x, y)
-        page.mouse('mousePressed', x, y, 1, 'left')
+        browser = self.browser
+        browser.mouse('move', x, y)
+        browser.mouse('press', x, y)
         for step in range(1, 13):
-            page.mouse('mouseMoved', x + step, y, 1, 'left')
-        page.mouse('mouseReleased', x + 12, y, 0, 'left')
+            browser.mouse('move', x + step, y)
+        browser.mouse('release', x + 12, y)
         self.browser.wait_for(lambda: page.figures()[:2] == (years, months + 3), 'three months more after the drag')
 
     def test_formula_and_about_windows(self):
@@ -368,16 +332,15 @@ class BrowserTest(unittest.TestCase):
         self.browser.wait_for(lambda: page.window('Πληροφορίες'), 'the about window')
         # The web link's menu, from the mouse, then the keys: its second
         # item copies the address onto the browser's clipboard.
-        self.browser.send('Browser.grantPermissions', origin=self.site.url.rstrip('/'),
-                          permissions=['clipboardReadWrite', 'clipboardSanitizedWrite'])
+        self.browser.allow_clipboard(self.site.url.rstrip('/'))
         self.browser.evaluate("navigator.clipboard.writeText('')")
         address = next(control['text'] for control in page.controls() if control['text'].startswith('https://'))
         x, y = page.centre(address)
         shown = len(self.browser.evaluate(WINDOWS))
         page.click(x, y, 'right')
         self.browser.wait_for(lambda: len(self.browser.evaluate(WINDOWS)) > shown, 'the link\'s menu')
-        page.key('Down')
-        page.key('Down')
+        page.key('ArrowDown')
+        page.key('ArrowDown')
         page.key('Enter')
         self.assertEqual(self.browser.wait_for(lambda: self.browser.evaluate('navigator.clipboard.readText()'),
                                                'the address on the clipboard', 20), address)
@@ -406,10 +369,16 @@ class BrowserTest(unittest.TestCase):
             type(self).site = Site(options.site, self.site.port)
 
 
+def start_browser():
+    from cdp import Chromium
+    return Chromium(options.browser)
+
+
 def main():
     global options, conversions
     parser = argparse.ArgumentParser()
-    parser.add_argument('--chromium', required=True)
+    parser.add_argument('--engine', choices=['chromium'], default='chromium')
+    parser.add_argument('--browser', required=True)
     parser.add_argument('--site', required=True)
     parser.add_argument('--table', required=True)
     parser.add_argument('--product', default='Quorvel')

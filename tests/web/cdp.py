@@ -1,50 +1,32 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The Quorvel developers
 #
-# Headless Chromium driven over its DevTools protocol, and a static web server
-# on 127.0.0.1, for the browser tests and the benchmark of the site. Nothing
-# here reaches beyond this machine: Chromium is started with its background
-# networking off and a fresh profile.
-import functools
-import http.server
+# Headless Chromium driven over its DevTools protocol, for the browser tests,
+# the benchmark and the pictures of the site. Nothing here reaches beyond this
+# machine: Chromium is started with its background networking off and a fresh
+# profile.
+import base64
 import json
 import os
 import shutil
 import subprocess
 import tempfile
-import threading
 import time
 
 import websocket
 
+from browser import KEYS, Browser
 
-class Site:
-    """A folder served on 127.0.0.1, on a port of its own, until stop()."""
-
-    def __init__(self, folder, port=0):
-        handler = functools.partial(_QuietHandler, directory=folder)
-        self.server = http.server.ThreadingHTTPServer(('127.0.0.1', port), handler)
-        self.port = self.server.server_address[1]
-        self.url = f'http://127.0.0.1:{self.port}/'
-        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
-        self.thread.start()
-
-    def stop(self):
-        self.server.shutdown()
-        self.server.server_close()
+# The DevTools protocol's bits for the buttons held and the modifiers.
+BUTTON_BITS = {'left': 1, 'right': 2, 'middle': 4}
+MODIFIER_BITS = {'Control': 2, 'Shift': 8}
 
 
-class _QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      '.wasm': 'application/wasm', '.js': 'text/javascript',
-                      '.webmanifest': 'application/manifest+json'}
-
-    def log_message(self, format, *args):  # noqa: A002 (the base class's name)
-        pass
-
-
-class Browser:
+class Chromium(Browser):
     """Headless Chromium with one page, attached over the DevTools protocol."""
+
+    engine = 'chromium'
+    lacks = {}
 
     def __init__(self, chromium, width=800, height=600):
         self.profile = tempfile.mkdtemp(prefix='quorvel-chromium-')
@@ -72,6 +54,7 @@ class Browser:
         self.session = self.command('Target.attachToTarget', targetId=target, flatten=True)['sessionId']
         for domain in ('Page', 'Runtime', 'DOM', 'Accessibility'):
             self.send(f'{domain}.enable')
+        self.buttons = 0
 
     def close(self):
         try:
@@ -112,13 +95,65 @@ class Browser:
             raise RuntimeError(f'{expression}: {result["exceptionDetails"]}')
         return result['result'].get('value')
 
-    def wait_for(self, condition, what, timeout=60):
-        """Polls condition() until it gives something true, and returns that."""
-        deadline = time.monotonic() + timeout
-        while True:
-            value = condition()
-            if value:
-                return value
-            if time.monotonic() > deadline:
-                raise AssertionError(f'waited {timeout} s for {what}')
-            time.sleep(0.05)
+    def open(self, url, width, height, ratio=1, touch=False):
+        self.send('Emulation.setDeviceMetricsOverride', width=width, height=height, deviceScaleFactor=ratio,
+                  mobile=touch)
+        self.send('Emulation.setTouchEmulationEnabled', enabled=touch, maxTouchPoints=5)
+        self.send('Page.navigate', url=url)
+
+    def mouse(self, kind, x, y, button='left'):
+        # Chromium is told which buttons are down after each event.
+        if kind == 'press':
+            self.buttons |= BUTTON_BITS[button]
+        elif kind == 'release':
+            self.buttons &= ~BUTTON_BITS[button]
+        self.send('Input.dispatchMouseEvent', x=x, y=y, buttons=self.buttons, pointerType='mouse',
+                  type={'move': 'mouseMoved', 'press': 'mousePressed', 'release': 'mouseReleased'}[kind],
+                  button='none' if kind == 'move' else button, clickCount=0 if kind == 'move' else 1)
+
+    def touch(self, kind, x=None, y=None):
+        points = [] if kind == 'end' else [{'x': x, 'y': y, 'id': 1, 'radiusX': 4, 'radiusY': 4, 'force': 1}]
+        self.send('Input.dispatchTouchEvent', type=f'touch{kind.capitalize()}', touchPoints=points)
+
+    def key(self, name, modifiers=()):
+        code = KEYS[name][0]
+        bits = sum(MODIFIER_BITS[modifier] for modifier in modifiers)
+        for kind in ('rawKeyDown', 'keyUp'):
+            self.send('Input.dispatchKeyEvent', type=kind, key=name, code=name, modifiers=bits,
+                      windowsVirtualKeyCode=code, nativeVirtualKeyCode=code)
+
+    def type(self, text):
+        for character in text:
+            code = f'Digit{character}' if character.isdigit() else ''
+            self.send('Input.dispatchKeyEvent', type='keyDown', key=character, code=code, text=character,
+                      windowsVirtualKeyCode=ord(character.upper()))
+            self.send('Input.dispatchKeyEvent', type='keyUp', key=character, code=code,
+                      windowsVirtualKeyCode=ord(character.upper()))
+
+    def allow_clipboard(self, origin):
+        self.send('Browser.grantPermissions', origin=origin,
+                  permissions=['clipboardReadWrite', 'clipboardSanitizedWrite'])
+
+    def screenshot(self):
+        return base64.b64decode(self.send('Page.captureScreenshot', format='png')['data'])
+
+    def accessibility_nodes(self):
+        """The page's accessibility tree, as Chromium gives it to a screen
+        reader: the nodes it does not ignore, each with its role, name, value
+        and description, and the DOM node behind it."""
+        found = []
+        for node in self.send('Accessibility.getFullAXTree')['nodes']:
+            if node.get('ignored'):
+                continue
+            fields = {field: str(node.get(field, {}).get('value', ''))
+                      for field in ('role', 'name', 'value', 'description')}
+            found.append({**fields, 'dom': node.get('backendDOMNodeId')})
+        return found
+
+    def activate(self, dom):
+        """Activates the DOM node behind a node of the accessibility tree, as
+        a screen reader's user does."""
+        self.send('DOM.getDocument', depth=-1)
+        remote = self.send('DOM.resolveNode', backendNodeId=dom)['object']
+        self.send('Runtime.callFunctionOn', objectId=remote['objectId'],
+                  functionDeclaration='function () { this.click(); }')

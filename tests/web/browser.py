@@ -1,0 +1,115 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Quorvel developers
+#
+# What the browser tests ask of a browser, whichever engine it is: the calls
+# each engine's driver gives (cdp.py for Chromium), the keys they know, and
+# the static web server on 127.0.0.1 that serves the site to them.
+import functools
+import http.server
+import threading
+import time
+
+# A key's DOM name -> (its Windows virtual key code, which the DevTools
+# protocol wants, and its code point in W3C WebDriver's key actions).
+KEYS = {
+    'Backspace': (8, '\ue003'), 'Tab': (9, '\ue004'), 'Enter': (13, '\ue007'), 'Shift': (16, '\ue008'),
+    'Control': (17, '\ue009'), 'Escape': (27, '\ue00c'), 'PageUp': (33, '\ue00e'), 'PageDown': (34, '\ue00f'),
+    'End': (35, '\ue010'), 'ArrowUp': (38, '\ue013'), 'ArrowDown': (40, '\ue015'), 'F1': (112, '\ue031'),
+    'F2': (113, '\ue032'),
+}
+# W3C WebDriver's numbers for the mouse buttons.
+BUTTONS = {'left': 0, 'middle': 1, 'right': 2}
+
+
+class Site:
+    """A folder served on 127.0.0.1, on a port of its own, until stop()."""
+
+    def __init__(self, folder, port=0):
+        handler = functools.partial(_QuietHandler, directory=folder)
+        self.server = http.server.ThreadingHTTPServer(('127.0.0.1', port), handler)
+        self.port = self.server.server_address[1]
+        self.url = f'http://127.0.0.1:{self.port}/'
+        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
+        self.thread.start()
+
+    def stop(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+class _QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      '.wasm': 'application/wasm', '.js': 'text/javascript',
+                      '.webmanifest': 'application/manifest+json'}
+
+    def log_message(self, format, *args):  # noqa: A002 (the base class's name)
+        pass
+
+
+class Browser:
+    """One browser showing one page. Input goes through the engine's own
+    automation, so the page gets the events a user's would give it.
+
+    lacks names what this engine's driver cannot do, each with the reason:
+    'touch' (fingers), 'accessibility tree' (reading what the browser gives
+    a screen reader)."""
+
+    engine = ''
+    lacks = {}
+
+    def open(self, url, width, height, ratio=1, touch=False):
+        """Loads url in a viewport of width × height CSS pixels drawn at the
+        device pixel ratio; touch: as a phone's screen, where the engine
+        tells the page so."""
+        raise NotImplementedError
+
+    def evaluate(self, expression):
+        """The value of a JavaScript expression in the page, a promise's
+        once it settles, as JSON gives it."""
+        raise NotImplementedError
+
+    def mouse(self, kind, x, y, button='left'):
+        """kind 'move', 'press' or 'release' at (x, y) in CSS pixels; a move
+        while a button is down is a drag."""
+        raise NotImplementedError
+
+    def touch(self, kind, x=None, y=None):
+        """One finger: kind 'start', 'move' or 'end' (which takes no place)."""
+        raise NotImplementedError
+
+    def key(self, name, modifiers=()):
+        """Presses and releases the key of that DOM name (a name in KEYS)
+        while the modifiers ('Control', 'Shift') are held."""
+        raise NotImplementedError
+
+    def type(self, text):
+        """Types text, a key for each character."""
+        raise NotImplementedError
+
+    def allow_clipboard(self, origin):
+        """Lets the page at origin read the clipboard without asking, so a
+        test can read back what the page put there."""
+
+    def screenshot(self):
+        """The viewport as PNG data."""
+        raise NotImplementedError
+
+    def close(self):
+        raise NotImplementedError
+
+    def click(self, x, y, button='left'):
+        self.mouse('move', x, y)
+        self.mouse('press', x, y, button)
+        self.mouse('release', x, y, button)
+
+    def wait_for(self, condition, what, timeout=60):
+        """Polls condition() until it gives something true, and returns that."""
+        deadline = time.monotonic() + timeout
+        while True:
+            value = condition()
+            if value:
+                return value
+            if time.monotonic() > deadline:
+                raise AssertionError(f'waited {timeout} s for {what}')
+            time.sleep(0.05)
+
