@@ -2,8 +2,9 @@
 # Copyright (C) 2026 The Quorvel developers
 #
 # What the browser tests ask of a browser, whichever engine it is: the calls
-# each engine's driver gives (cdp.py for Chromium), the keys they know, and
-# the static web server on 127.0.0.1 that serves the site to them.
+# each engine's driver gives (cdp.py for Chromium, bidi.py for Firefox), the
+# keys they know, and the static web server on 127.0.0.1 that serves the
+# site to them.
 import functools
 import http.server
 import threading
@@ -113,3 +114,40 @@ class Browser:
                 raise AssertionError(f'waited {timeout} s for {what}')
             time.sleep(0.05)
 
+
+class WebDriverInput:
+    """Input as W3C WebDriver's actions, which Firefox takes over WebDriver
+    BiDi: the driver keeps each input source's state between calls, so a
+    button pressed in one call is still down in the next. The engine gives
+    perform(actions)."""
+
+    def perform(self, actions):
+        raise NotImplementedError
+
+    def mouse(self, kind, x, y, button='left'):
+        steps = [{'type': 'pointerMove', 'x': round(x), 'y': round(y)}]
+        if kind != 'move':
+            steps.append({'type': {'press': 'pointerDown', 'release': 'pointerUp'}[kind],
+                          'button': BUTTONS[button]})
+        self.perform([{'type': 'pointer', 'id': 'mouse', 'parameters': {'pointerType': 'mouse'},
+                       'actions': steps}])
+
+    def touch(self, kind, x=None, y=None):
+        steps = [] if kind == 'end' else [{'type': 'pointerMove', 'x': round(x), 'y': round(y)}]
+        if kind != 'move':
+            steps.append({'type': 'pointerDown' if kind == 'start' else 'pointerUp', 'button': 0})
+        self.perform([{'type': 'pointer', 'id': 'finger', 'parameters': {'pointerType': 'touch'},
+                       'actions': steps}])
+
+    def key(self, name, modifiers=()):
+        held = [KEYS[modifier][1] for modifier in modifiers]
+        self._keys([*held, KEYS[name][1]], [KEYS[name][1], *reversed(held)])
+
+    def type(self, text):
+        for character in text:
+            self._keys([character], [character])
+
+    def _keys(self, down, up):
+        self.perform([{'type': 'key', 'id': 'keyboard',
+                       'actions': [{'type': 'keyDown', 'value': value} for value in down]
+                       + [{'type': 'keyUp', 'value': value} for value in up]}])

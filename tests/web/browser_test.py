@@ -2,14 +2,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The Quorvel developers
 #
-# browser_test.py --engine chromium --browser PATH --site DIR --table PROGRAM
+# browser_test.py --engine chromium|firefox --browser PATH --site DIR --table PROGRAM
 #
-# The site in one browser engine, served on 127.0.0.1: headless Chromium
-# (PATH). Real mouse, touch and key events dispatched by the browser into the
-# page, and the figures read back from the page's accessibility tree, as a
-# screen reader gets them once its user has switched on Qt's accessibility
-# layer with the page's hidden "Enable Screen Reader" button. The expected
-# figures come from PROGRAM, the conversions compiled for this machine.
+# The site in one browser engine, served on 127.0.0.1: headless Chromium or
+# headless Firefox (PATH). Real mouse, touch and key events dispatched by the
+# browser into the page, and the figures read back as a screen reader gets
+# them once its user has switched on Qt's accessibility layer with the page's
+# hidden "Enable Screen Reader" button: from Chromium's accessibility tree,
+# and in the other engines from the elements that layer writes behind the
+# canvas, from which the browser builds its tree. The expected figures come
+# from PROGRAM, the conversions compiled for this machine.
 import argparse
 import os
 import re
@@ -56,7 +58,9 @@ WINDOWS = EVERY_ELEMENT + '''((element, found) => {
                 height: box.height});
 })
 '''
-# Every element in the accessibility containers of Qt's windows.
+# Every element in the accessibility containers of Qt's windows. (Qt writes
+# an element's accessible name as its content, a line edit's into its name
+# attribute.)
 CONTROLS = EVERY_ELEMENT + '''((element, found) => {
     const container = element.parentElement;
     if (!container || !container.classList.contains('qt-window-a11y-container'))
@@ -68,6 +72,15 @@ CONTROLS = EVERY_ELEMENT + '''((element, found) => {
                 x: box.x, y: box.y, width: box.width, height: box.height});
 })
 '''
+# Activates Qt's button for screen readers, as a screen reader's user does;
+# false while the page has none.
+PRESS_ENABLE = EVERY_ELEMENT + '''((element, found) => {
+    if (found.length === 0 && element.tagName === 'BUTTON' && element.textContent === '%s') {
+        element.click();
+        found.push(true);
+    }
+}).length > 0
+''' % ENABLE
 
 options = None
 conversions = {}
@@ -96,14 +109,22 @@ class Page:
         self.browser.open(self.url, width, height, ratio, phone)
         # Qt's button for screen readers comes with the first window; a
         # screen reader's user activates it.
-        button = self.browser.wait_for(lambda: self.node(ENABLE), 'the main window', 120)
-        self.browser.activate(button['dom'])
+        if 'accessibility tree' in self.browser.lacks:
+            self.browser.wait_for(lambda: self.browser.evaluate(PRESS_ENABLE), 'the main window', 120)
+        else:
+            button = self.browser.wait_for(lambda: self.node(ENABLE), 'the main window', 120)
+            self.browser.activate(button['dom'])
         self.browser.wait_for(lambda: len(self.choices()) == len(SECTIONS), 'the accessible controls')
 
     def nodes(self):
         """What the page gives a screen reader, each with its role, name,
-        value and description: Chromium's accessibility tree."""
-        return self.browser.accessibility_nodes()
+        value and description: Chromium's accessibility tree; elsewhere the
+        elements behind it, each with its kind as its role and its content as
+        its name."""
+        if 'accessibility tree' not in self.browser.lacks:
+            return self.browser.accessibility_nodes()
+        return [{'role': control['type'] if control['tag'] == 'input' else control['tag'], 'name': control['text'],
+                 'value': control['name'], 'description': control['description']} for control in self.controls()]
 
     def controls(self):
         """The elements Qt's accessibility layer keeps behind the windows, each
@@ -202,10 +223,11 @@ class BrowserTest(unittest.TestCase):
         self.page.open()
 
     def test_controls_and_figures_have_names(self):
-        # What a screen reader finds in the page: the figures with their
-        # meaning and number, the button and the words by name. (Qt 6.8
-        # gives the choices, the check box and the hours box no name the
-        # browser reads: see the README.)
+        # What a screen reader finds in the page (in Chromium's tree; in the
+        # other engines, in the elements their trees are made of): the
+        # figures with their meaning and number, the button and the words by
+        # name. (Qt 6.8 gives the choices, the check box and the hours box no
+        # name the browser reads: see the README.)
         page = self.page
         page.choose(2)
         page.enter_hours('12345')
@@ -370,14 +392,17 @@ class BrowserTest(unittest.TestCase):
 
 
 def start_browser():
-    from cdp import Chromium
-    return Chromium(options.browser)
+    if options.engine == 'chromium':
+        from cdp import Chromium
+        return Chromium(options.browser)
+    from bidi import Firefox
+    return Firefox(options.browser)
 
 
 def main():
     global options, conversions
     parser = argparse.ArgumentParser()
-    parser.add_argument('--engine', choices=['chromium'], default='chromium')
+    parser.add_argument('--engine', choices=['chromium', 'firefox'], default='chromium')
     parser.add_argument('--browser', required=True)
     parser.add_argument('--site', required=True)
     parser.add_argument('--table', required=True)
