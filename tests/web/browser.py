@@ -2,9 +2,9 @@
 # Copyright (C) 2026 The Quorvel developers
 #
 # What the browser tests ask of a browser, whichever engine it is: the calls
-# each engine's driver gives (cdp.py for Chromium, bidi.py for Firefox), the
-# keys they know, and the static web server on 127.0.0.1 that serves the
-# site to them.
+# each engine's driver gives (cdp.py for Chromium, bidi.py for Firefox,
+# webdriver.py for WebKitGTK), the keys they know, and the static web server
+# on 127.0.0.1 that serves the site to them.
 import functools
 import http.server
 import threading
@@ -116,10 +116,10 @@ class Browser:
 
 
 class WebDriverInput:
-    """Input as W3C WebDriver's actions, which Firefox takes over WebDriver
-    BiDi: the driver keeps each input source's state between calls, so a
-    button pressed in one call is still down in the next. The engine gives
-    perform(actions)."""
+    """Input as W3C WebDriver's actions, which Firefox (over WebDriver BiDi)
+    and WebKitGTK (over WebDriver's HTTP) both take: the driver keeps each
+    input source's state between calls, so a button pressed in one call is
+    still down in the next. The engine gives perform(actions)."""
 
     def perform(self, actions):
         raise NotImplementedError

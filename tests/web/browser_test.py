@@ -2,16 +2,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The Quorvel developers
 #
-# browser_test.py --engine chromium|firefox --browser PATH --site DIR --table PROGRAM
+# browser_test.py --engine chromium|firefox|webkit --browser PATH [--driver PATH]
+#                 --site DIR --table PROGRAM
 #
-# The site in one browser engine, served on 127.0.0.1: headless Chromium or
-# headless Firefox (PATH). Real mouse, touch and key events dispatched by the
-# browser into the page, and the figures read back as a screen reader gets
-# them once its user has switched on Qt's accessibility layer with the page's
-# hidden "Enable Screen Reader" button: from Chromium's accessibility tree,
-# and in the other engines from the elements that layer writes behind the
-# canvas, from which the browser builds its tree. The expected figures come
-# from PROGRAM, the conversions compiled for this machine.
+# The site in one browser engine, served on 127.0.0.1: headless Chromium,
+# headless Firefox, or WebKitGTK's MiniBrowser on a private Xvfb (PATH is the
+# browser; for WebKit, --driver is WebKitWebDriver). Real mouse, touch and
+# key events dispatched by the browser into the page, and the figures read
+# back as a screen reader gets them once its user has switched on Qt's
+# accessibility layer with the page's hidden "Enable Screen Reader" button:
+# from Chromium's accessibility tree, and in the other engines from the
+# elements that layer writes behind the canvas, from which the browser
+# builds its tree. The expected figures come from PROGRAM, the conversions
+# compiled for this machine.
 import argparse
 import os
 import re
@@ -275,6 +278,8 @@ class BrowserTest(unittest.TestCase):
             page.wait_figures(service, what)
 
     def test_touch(self):
+        if 'touch' in self.browser.lacks:
+            self.skipTest(self.browser.lacks['touch'])
         page = self.page
         browser = self.browser
         page.open(390, 700, 3, phone=True)
@@ -352,8 +357,17 @@ class BrowserTest(unittest.TestCase):
         page.click(main['x'] + 20, main['y'] + 10)
         page.key('F2')
         self.browser.wait_for(lambda: page.window('Πληροφορίες'), 'the about window')
-        # The web link's menu, from the mouse, then the keys: its second
-        # item copies the address onto the browser's clipboard.
+        page.choose(2)
+        page.key('Escape')
+        self.browser.wait_for(lambda: not page.window('Πληροφορίες'), 'the about window closed')
+        self.assertEqual(page.figures(), conversions[1, 100])
+        page.choose(2)
+        page.wait_figures(conversions[2, 100], 'ΤΕ chosen once the about window is closed')
+        # Again, for the web link's menu, from the mouse, then the keys: its
+        # second item copies the address onto the browser's clipboard. (Last,
+        # as WebKitGTK's driver leaves the right button held in the page.)
+        page.key('F2')
+        self.browser.wait_for(lambda: page.window('Πληροφορίες'), 'the about window again')
         self.browser.allow_clipboard(self.site.url.rstrip('/'))
         self.browser.evaluate("navigator.clipboard.writeText('')")
         address = next(control['text'] for control in page.controls() if control['text'].startswith('https://'))
@@ -366,12 +380,8 @@ class BrowserTest(unittest.TestCase):
         page.key('Enter')
         self.assertEqual(self.browser.wait_for(lambda: self.browser.evaluate('navigator.clipboard.readText()'),
                                                'the address on the clipboard', 20), address)
-        page.choose(2)
         page.key('Escape')
-        self.browser.wait_for(lambda: not page.window('Πληροφορίες'), 'the about window closed')
-        self.assertEqual(page.figures(), conversions[1, 100])
-        page.choose(2)
-        page.wait_figures(conversions[2, 100], 'ΤΕ chosen once the about window is closed')
+        self.browser.wait_for(lambda: not page.window('Πληροφορίες'), 'the about window closed again')
 
     def test_page_opens_again_without_the_network(self):
         page = self.page
@@ -395,15 +405,19 @@ def start_browser():
     if options.engine == 'chromium':
         from cdp import Chromium
         return Chromium(options.browser)
-    from bidi import Firefox
-    return Firefox(options.browser)
+    if options.engine == 'firefox':
+        from bidi import Firefox
+        return Firefox(options.browser)
+    from webdriver import WebKit
+    return WebKit(options.driver, options.browser)
 
 
 def main():
     global options, conversions
     parser = argparse.ArgumentParser()
-    parser.add_argument('--engine', choices=['chromium', 'firefox'], default='chromium')
+    parser.add_argument('--engine', choices=['chromium', 'firefox', 'webkit'], default='chromium')
     parser.add_argument('--browser', required=True)
+    parser.add_argument('--driver', help="WebKitWebDriver, for --engine webkit")
     parser.add_argument('--site', required=True)
     parser.add_argument('--table', required=True)
     parser.add_argument('--product', default='Quorvel')
