@@ -18,7 +18,7 @@ import time
 
 import websocket
 
-from browser import Browser, WebDriverInput
+from browser import Browser, WebDriverInput, end_process
 
 # Written into the fresh profile. Loopback addresses never go through a
 # proxy, so a proxy that answers nowhere keeps Firefox off every other
@@ -81,11 +81,7 @@ class Firefox(WebDriverInput, Browser):
         except (OSError, RuntimeError, websocket.WebSocketException):
             pass
         finally:
-            try:
-                self.process.wait(timeout=20)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+            end_process(self.process)
             shutil.rmtree(self.profile, ignore_errors=True)
 
     def command(self, method, **params):

@@ -7,6 +7,7 @@
 # on 127.0.0.1 that serves the site to them.
 import functools
 import http.server
+import subprocess
 import threading
 import time
 
@@ -20,6 +21,17 @@ KEYS = {
 }
 # W3C WebDriver's numbers for the mouse buttons.
 BUTTONS = {'left': 0, 'middle': 1, 'right': 2}
+
+
+def end_process(process):
+    """Ends a browser's, driver's or X server's process, killing it if it
+    has not ended 20 s after being asked to."""
+    process.terminate()
+    try:
+        process.wait(timeout=20)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
 
 
 class Site:

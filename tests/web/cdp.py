@@ -15,7 +15,7 @@ import time
 
 import websocket
 
-from browser import KEYS, Browser
+from browser import KEYS, Browser, end_process
 
 # The DevTools protocol's bits for the buttons held and the modifiers.
 BUTTON_BITS = {'left': 1, 'right': 2, 'middle': 4}
@@ -61,12 +61,7 @@ class Chromium(Browser):
             if getattr(self, 'socket', None):
                 self.socket.close()
         finally:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=20)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+            end_process(self.process)
             shutil.rmtree(self.profile, ignore_errors=True)
 
     def command(self, method, session=None, **params):

@@ -17,7 +17,7 @@ import time
 import urllib.error
 import urllib.request
 
-from browser import Browser, WebDriverInput
+from browser import Browser, WebDriverInput, end_process
 
 # Big enough for a page of 1024 × 768 CSS pixels at a ratio of 3, with the
 # browser's toolbar.
@@ -85,12 +85,7 @@ class WebKit(WebDriverInput, Browser):
             self.session = None
             for process in (self.driver, self.xvfb):
                 if process:
-                    process.terminate()
-                    try:
-                        process.wait(timeout=20)
-                    except subprocess.TimeoutExpired:
-                        process.kill()
-                        process.wait()
+                    end_process(process)
             self.log.close()
             shutil.rmtree(self.scratch, ignore_errors=True)
 
