@@ -40,7 +40,6 @@ PREFERENCES = {
 class Firefox(WebDriverInput, Browser):
     """Headless Firefox with one page, attached over WebDriver BiDi."""
 
-    engine = 'firefox'
     lacks = {'accessibility tree': 'WebDriver BiDi gives no accessibility tree'}
 
     def __init__(self, firefox):

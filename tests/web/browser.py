@@ -67,7 +67,6 @@ class Browser:
     'touch' (fingers), 'accessibility tree' (reading what the browser gives
     a screen reader)."""
 
-    engine = ''
     lacks = {}
 
     def open(self, url, width, height, ratio=1, touch=False):

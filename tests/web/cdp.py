@@ -25,9 +25,6 @@ MODIFIER_BITS = {'Control': 2, 'Shift': 8}
 class Chromium(Browser):
     """Headless Chromium with one page, attached over the DevTools protocol."""
 
-    engine = 'chromium'
-    lacks = {}
-
     def __init__(self, chromium, width=800, height=600):
         self.profile = tempfile.mkdtemp(prefix='quorvel-chromium-')
         self.process = subprocess.Popen(

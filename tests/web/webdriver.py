@@ -27,7 +27,6 @@ SCREEN = '3200x2500x24'
 class WebKit(WebDriverInput, Browser):
     """MiniBrowser on a private Xvfb, with one page, attached over WebDriver."""
 
-    engine = 'webkit'
     lacks = {
         'touch': "WebKitGTK's WebDriver has no touch input: it moves the mouse for a touch action's finger",
         'accessibility tree': 'WebDriver gives no accessibility tree',
