@@ -402,6 +402,8 @@ class BrowserTest(unittest.TestCase):
 
 
 def start_browser():
+    # Each engine's module is loaded only for its own run: WebKit's needs no
+    # python3-websocket.
     if options.engine == 'chromium':
         from cdp import Chromium
         return Chromium(options.browser)
