@@ -26,7 +26,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'web'))
-from cdp import Browser  # noqa: E402
+from cdp import Chromium  # noqa: E402
 from siteserver import Site  # noqa: E402
 
 # Notes the time of the first animation frame in which a canvas inside the Qt
@@ -80,7 +80,7 @@ KEPT = '''navigator.serviceWorker.getRegistration()
 def first_visit(chromium, folder):
     """The first paint's time, and the bytes sent for each file."""
     site = Site(folder)
-    browser = Browser(chromium)
+    browser = Chromium(chromium)
     try:
         browser.send('Page.addScriptToEvaluateOnNewDocument', source=FIRST_PAINT)
         browser.send('Emulation.setDeviceMetricsOverride', width=800, height=600, deviceScaleFactor=1,

@@ -8,13 +8,13 @@
 # headless Chromium at desktop and phone sizes, at device pixel ratios 1, 2
 # and 3, after 12345 hours typed in ΠΕ; and the formula and about windows.
 import argparse
-import base64
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'web'))
 import browser_test  # noqa: E402
-from cdp import Browser, Site  # noqa: E402
+from browser import Site  # noqa: E402
+from cdp import Chromium  # noqa: E402
 
 # name, CSS width, height, device pixel ratio, a phone's
 VIEWS = [
@@ -25,9 +25,8 @@ VIEWS = [
 
 
 def save(browser, path):
-    data = browser.send('Page.captureScreenshot', format='png')['data']
     with open(path, 'wb') as file:
-        file.write(base64.b64decode(data))
+        file.write(browser.screenshot())
     print(path)
 
 
@@ -40,7 +39,7 @@ def main():
     options = parser.parse_args()
     conversions = browser_test.read_conversions(options.table)
     site = Site(options.site)
-    browser = Browser(options.chromium)
+    browser = Chromium(options.chromium)
     try:
         page = browser_test.Page(browser, site.url)
         for name, width, height, ratio, phone in VIEWS:

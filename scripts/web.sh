@@ -9,7 +9,7 @@
 # static site to serve, with warnings as errors; then
 #   test (the default)  every test of the build: the conversions in
 #                       WebAssembly against this machine's, and the site in
-#                       headless Chromium
+#                       Chromium, Firefox and WebKitGTK
 #   bench [RUNS]        the site's transfer size and first paint beside the
 #                       floor's (scripts/web-bench.py), RUNS loads each
 #   screenshots         remakes the pictures of the site in docs/

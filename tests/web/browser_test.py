@@ -2,13 +2,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The Quorvel developers
 #
-# browser_test.py --chromium PATH --site DIR --table PROGRAM
+# browser_test.py --engine chromium|firefox|webkit --browser PATH [--driver PATH]
+#                 --site DIR --table PROGRAM
 #
-# The site in headless Chromium, served on 127.0.0.1: real mouse, touch and
+# The site in one browser engine, served on 127.0.0.1: headless Chromium,
+# headless Firefox, or WebKitGTK's MiniBrowser on a private Xvfb (PATH is the
+# browser; for WebKit, --driver is WebKitWebDriver). Real mouse, touch and
 # key events dispatched by the browser into the page, and the figures read
-# back from the page's accessibility tree, as a screen reader gets them. The
-# expected figures come from PROGRAM, the conversions compiled for this
-# machine.
+# back as a screen reader gets them: from Chromium's accessibility tree, and
+# in the other engines from the elements Qt's accessibility layer writes
+# behind the canvas, from which the browser builds its tree. The expected
+# figures come from PROGRAM, the conversions compiled for this machine.
 import argparse
 import os
 import re
@@ -18,7 +22,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from cdp import Browser, Site  # noqa: E402
+from browser import Site  # noqa: E402
 
 SECTIONS = ['ΠΕ', 'ΤΕ', 'ΔΕ', '1βάθμια']
 # The hours box, by the description that names its keys.
@@ -26,12 +30,7 @@ HOURS = 'Στο πλαίσιο των ωρών'
 FIGURES = ['Χρόνια προϋπηρεσίας', 'Μήνες προϋπηρεσίας', 'Μέρες προϋπηρεσίας']
 TRACK = 'Με πατημένο το ποντίκι'
 PLUS = 'Πατήστε για να αυξηθούν'
-KEYS = {
-    'Backspace': (8, 'Backspace'), 'End': (35, 'End'), 'Up': (38, 'ArrowUp'), 'Down': (40, 'ArrowDown'),
-    'PageUp': (33, 'PageUp'), 'PageDown': (34, 'PageDown'), 'Escape': (27, 'Escape'),
-    'F1': (112, 'F1'), 'F2': (113, 'F2'), 'Tab': (9, 'Tab'), 'Enter': (13, 'Enter'),
-}
-CONTROL = 2
+CONTROL = ('Control',)
 # A function of visit that calls visit on each element under the page's
 # #screen, through the shadow roots in which Qt keeps its windows, and returns
 # what visit collected.
@@ -60,13 +59,15 @@ WINDOWS = EVERY_ELEMENT + '''((element, found) => {
                 height: box.height});
 })
 '''
-# Every element in the accessibility containers of Qt's windows.
+# Every element in the accessibility containers of Qt's windows, however
+# deep: its accessible name, its text, value and description.
 CONTROLS = EVERY_ELEMENT + '''((element, found) => {
     if (!element.parentElement || !element.parentElement.closest('.qt-window-a11y-container'))
         return;
     const box = element.getBoundingClientRect();
     found.push({tag: element.tagName.toLowerCase(), type: element.type || '',
-                text: element.textContent, name: element.getAttribute('aria-label') || '',
+                role: element.getAttribute('role') || '', text: element.textContent,
+                name: element.getAttribute('aria-label') || '', value: element.value || '',
                 description: element.getAttribute('aria-description') || '',
                 x: box.x, y: box.y, width: box.width, height: box.height});
 })
@@ -96,23 +97,20 @@ class Page:
         self.url = url
 
     def open(self, width=800, height=600, ratio=1, phone=False):
-        self.browser.send('Emulation.setDeviceMetricsOverride', width=width, height=height,
-                          deviceScaleFactor=ratio, mobile=phone)
-        self.browser.send('Emulation.setTouchEmulationEnabled', enabled=phone, maxTouchPoints=5)
-        self.browser.send('Page.navigate', url=self.url)
+        self.browser.open(self.url, width, height, ratio, phone)
         # The controls are there for a screen reader from the first frame,
         # with nothing to switch on first.
         self.browser.wait_for(lambda: len(self.choices()) == len(SECTIONS), 'the accessible controls', 120)
 
     def nodes(self):
-        """The page's accessibility tree, as Chromium gives it to a screen reader."""
-        found = []
-        for node in self.browser.send('Accessibility.getFullAXTree')['nodes']:
-            if node.get('ignored'):
-                continue
-            found.append({field: str(node.get(field, {}).get('value', ''))
-                          for field in ('role', 'name', 'value', 'description')})
-        return found
+        """What the page gives a screen reader, each with its role, name,
+        value and description: Chromium's accessibility tree; elsewhere the
+        elements behind it, each with its kind as its role."""
+        if 'accessibility tree' not in self.browser.lacks:
+            return self.browser.accessibility_nodes()
+        return [{'role': control['role'] or (control['type'] if control['tag'] == 'input' else control['tag']),
+                 'name': control['name'] or control['text'], 'value': control['value'],
+                 'description': control['description']} for control in self.controls()]
 
     def controls(self):
         """The elements Qt's accessibility layer keeps behind the windows, each
@@ -175,32 +173,11 @@ class Page:
         return tuple(shown)
 
     # Real input, dispatched by the browser.
-    def mouse(self, kind, x, y, buttons=0, button='none'):
-        self.browser.send('Input.dispatchMouseEvent', type=kind, x=x, y=y, button=button, buttons=buttons,
-                          clickCount=1 if kind != 'mouseMoved' else 0, pointerType='mouse')
-
     def click(self, x, y, button='left'):
-        self.mouse('mouseMoved', x, y)
-        self.mouse('mousePressed', x, y, {'left': 1, 'right': 2}[button], button)
-        self.mouse('mouseReleased', x, y, 0, button)
+        self.browser.click(x, y, button)
 
-    def touch(self, kind, x=None, y=None):
-        points = [] if kind == 'touchEnd' else [{'x': x, 'y': y, 'id': 1, 'radiusX': 4, 'radiusY': 4, 'force': 1}]
-        self.browser.send('Input.dispatchTouchEvent', type=kind, touchPoints=points)
-
-    def key(self, name, modifiers=0):
-        code, key = KEYS[name]
-        for kind in ('rawKeyDown', 'keyUp'):
-            self.browser.send('Input.dispatchKeyEvent', type=kind, key=key, code=key, modifiers=modifiers,
-                              windowsVirtualKeyCode=code, nativeVirtualKeyCode=code)
-
-    def type(self, text):
-        for character in text:
-            code = f'Digit{character}' if character.isdigit() else ''
-            self.browser.send('Input.dispatchKeyEvent', type='keyDown', key=character, code=code, text=character,
-                              windowsVirtualKeyCode=ord(character.upper()))
-            self.browser.send('Input.dispatchKeyEvent', type='keyUp', key=character, code=code,
-                              windowsVirtualKeyCode=ord(character.upper()))
+    def key(self, name, modifiers=()):
+        self.browser.key(name, modifiers)
 
     def wait_figures(self, expected, what):
         return self.browser.wait_for(lambda: self.figures() == expected, f'{what}: {expected}, '
@@ -212,14 +189,14 @@ class Page:
         self.key('End')
         for _ in range(6):
             self.key('Backspace')
-        self.type(hours)
+        self.browser.type(hours)
 
 
 class BrowserTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.site = Site(options.site)
-        cls.browser = Browser(options.chromium)
+        cls.browser = start_browser()
         cls.page = Page(cls.browser, cls.site.url)
 
     @classmethod
@@ -231,10 +208,11 @@ class BrowserTest(unittest.TestCase):
         self.page.open()
 
     def test_controls_and_figures_have_names(self):
-        # What a screen reader finds in the page: the figures with their
-        # meaning and number, the button and the words by name. (Qt 6.8
-        # gives the choices, the check box and the hours box no name the
-        # browser reads: see the README.)
+        # What a screen reader finds in the page (in Chromium's tree; in the
+        # other engines, in the elements their trees are made of): the
+        # figures with their meaning and number, the button and the words by
+        # name. (Qt 6.8 gives the choices, the check box and the hours box no
+        # name the browser reads: see the README.)
         page = self.page
         page.choose(2)
         page.enter_hours('12345')
@@ -270,19 +248,22 @@ class BrowserTest(unittest.TestCase):
         page.choose(1)
         page.enter_hours('100')
         page.wait_figures(conversions[1, 100], 'typed')
-        page.key('Up')
+        page.key('ArrowUp')
         page.wait_figures(conversions[1, 101], 'Up, an hour more')
         years, months, days = conversions[1, 101]
         for key, modifiers, service, what in [
-                ('PageUp', 0, (years, months + 1, days), 'Page Up, a month more'),
-                ('Up', CONTROL, (years, months + 1, days + 1), 'Ctrl+Up, a day more'),
-                ('Down', CONTROL, (years, months + 1, days), 'Ctrl+Down, a day less'),
-                ('PageDown', 0, (years, months, days), 'Page Down, a month less')]:
+                ('PageUp', (), (years, months + 1, days), 'Page Up, a month more'),
+                ('ArrowUp', CONTROL, (years, months + 1, days + 1), 'Ctrl+Up, a day more'),
+                ('ArrowDown', CONTROL, (years, months + 1, days), 'Ctrl+Down, a day less'),
+                ('PageDown', (), (years, months, days), 'Page Down, a month less')]:
             page.key(key, modifiers)
             page.wait_figures(service, what)
 
     def test_touch(self):
+        if 'touch' in self.browser.lacks:
+            self.skipTest(self.browser.lacks['touch'])
         page = self.page
+        browser = self.browser
         page.open(390, 700, 3, phone=True)
         page.choose(1)
         page.enter_hours('0')
@@ -292,30 +273,30 @@ class BrowserTest(unittest.TestCase):
         # lifts. (The figures are told once the finger is up.)
         left, top, right, bottom = page.box(TRACK)
         middle = (top + bottom) / 2
-        page.touch('touchStart', right - 10, middle)
+        browser.touch('start', right - 10, middle)
         time.sleep(1.0)
-        page.touch('touchEnd')
+        browser.touch('end')
         raised = self.browser.wait_for(lambda: page.figures()[1] and page.figures(), 'the hours raised by the finger')
         time.sleep(1.0)
         self.assertEqual(page.figures(), raised, 'the hours went on after the finger lifted')
         # Near the left end they fall.
-        page.touch('touchStart', left + 10, middle)
+        browser.touch('start', left + 10, middle)
         time.sleep(0.3)
-        page.touch('touchEnd')
+        browser.touch('end')
         self.browser.wait_for(lambda: page.figures() < raised, 'the hours lowered by the finger')
         # A tap on "+" is one hour more.
         page.enter_hours('86')
         page.wait_figures(conversions[1, 86], 'typed')
-        page.touch('touchStart', *page.centre(PLUS))
-        page.touch('touchEnd')
+        browser.touch('start', *page.centre(PLUS))
+        browser.touch('end')
         page.wait_figures(conversions[1, 87], 'a tap on +')
         # A finger dragged 12 pixels right on "μήνες": three months more.
         years, months, days = conversions[1, 87]
         x, y = page.centre('μήνες')
-        page.touch('touchStart', x, y)
+        browser.touch('start', x, y)
         for step in range(1, 13):
-            page.touch('touchMove', x + step, y)
-        page.touch('touchEnd')
+            browser.touch('move', x + step, y)
+        browser.touch('end')
         page.wait_figures((years, months + 3, days), "three months more after the finger's drag")
 
     def test_word_dragged_with_the_mouse(self):
@@ -326,11 +307,12 @@ class BrowserTest(unittest.TestCase):
         page.wait_figures((years, months, days), 'typed')
         # Each 4 pixels (60 twips) of travel to the right is a month more.
         x, y = page.centre('μήνες')
-        page.mouse('mouseMoved', x, y)
-        page.mouse('mousePressed', x, y, 1, 'left')
+        browser = self.browser
+        browser.mouse('move', x, y)
+        browser.mouse('press', x, y)
         for step in range(1, 13):
-            page.mouse('mouseMoved', x + step, y, 1, 'left')
-        page.mouse('mouseReleased', x + 12, y, 0, 'left')
+            browser.mouse('move', x + step, y)
+        browser.mouse('release', x + 12, y)
         self.browser.wait_for(lambda: page.figures()[:2] == (years, months + 3), 'three months more after the drag')
 
     def test_formula_and_about_windows(self):
@@ -357,27 +339,31 @@ class BrowserTest(unittest.TestCase):
         page.click(main['x'] + 20, main['y'] + 10)
         page.key('F2')
         self.browser.wait_for(lambda: page.window('Πληροφορίες'), 'the about window')
-        # The web link's menu, from the mouse, then the keys: its second
-        # item copies the address onto the browser's clipboard.
-        self.browser.send('Browser.grantPermissions', origin=self.site.url.rstrip('/'),
-                          permissions=['clipboardReadWrite', 'clipboardSanitizedWrite'])
-        self.browser.evaluate("navigator.clipboard.writeText('')")
-        address = next(control['name'] for control in page.controls() if control['name'].startswith('https://'))
-        x, y = page.centre(address)
-        shown = len(self.browser.evaluate(WINDOWS))
-        page.click(x, y, 'right')
-        self.browser.wait_for(lambda: len(self.browser.evaluate(WINDOWS)) > shown, 'the link\'s menu')
-        page.key('Down')
-        page.key('Down')
-        page.key('Enter')
-        self.assertEqual(self.browser.wait_for(lambda: self.browser.evaluate('navigator.clipboard.readText()'),
-                                               'the address on the clipboard', 20), address)
         page.choose(2)
         page.key('Escape')
         self.browser.wait_for(lambda: not page.window('Πληροφορίες'), 'the about window closed')
         self.assertEqual(page.figures(), conversions[1, 100])
         page.choose(2)
         page.wait_figures(conversions[2, 100], 'ΤΕ chosen once the about window is closed')
+        # Again, for the web link's menu, from the mouse, then the keys: its
+        # second item copies the address onto the browser's clipboard. (Last,
+        # as WebKitGTK's driver leaves the right button held in the page.)
+        page.key('F2')
+        self.browser.wait_for(lambda: page.window('Πληροφορίες'), 'the about window again')
+        self.browser.allow_clipboard(self.site.url.rstrip('/'))
+        self.browser.evaluate("navigator.clipboard.writeText('')")
+        address = next(control['name'] for control in page.controls() if control['name'].startswith('https://'))
+        x, y = page.centre(address)
+        shown = len(self.browser.evaluate(WINDOWS))
+        page.click(x, y, 'right')
+        self.browser.wait_for(lambda: len(self.browser.evaluate(WINDOWS)) > shown, 'the link\'s menu')
+        page.key('ArrowDown')
+        page.key('ArrowDown')
+        page.key('Enter')
+        self.assertEqual(self.browser.wait_for(lambda: self.browser.evaluate('navigator.clipboard.readText()'),
+                                               'the address on the clipboard', 20), address)
+        page.key('Escape')
+        self.browser.wait_for(lambda: not page.window('Πληροφορίες'), 'the about window closed again')
 
     def test_page_opens_again_without_the_network(self):
         page = self.page
@@ -397,10 +383,25 @@ class BrowserTest(unittest.TestCase):
             type(self).site = Site(options.site, self.site.port)
 
 
+def start_browser():
+    # Each engine's module is loaded only for its own run: WebKit's needs no
+    # python3-websocket.
+    if options.engine == 'chromium':
+        from cdp import Chromium
+        return Chromium(options.browser)
+    if options.engine == 'firefox':
+        from bidi import Firefox
+        return Firefox(options.browser)
+    from webdriver import WebKit
+    return WebKit(options.driver, options.browser)
+
+
 def main():
     global options, conversions
     parser = argparse.ArgumentParser()
-    parser.add_argument('--chromium', required=True)
+    parser.add_argument('--engine', choices=['chromium', 'firefox', 'webkit'], default='chromium')
+    parser.add_argument('--browser', required=True)
+    parser.add_argument('--driver', help="WebKitWebDriver, for --engine webkit")
     parser.add_argument('--site', required=True)
     parser.add_argument('--table', required=True)
     parser.add_argument('--product', default='Quorvel')

@@ -1,10 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The Quorvel developers
 #
-# Headless Chromium driven over its DevTools protocol, for the browser tests
-# and the benchmark of the site (served by siteserver.Site). Nothing here
-# reaches beyond this machine: Chromium is started with its background
-# networking off and a fresh profile.
+# Headless Chromium driven over its DevTools protocol, for the browser tests,
+# the benchmark and the pictures of the site. Nothing here reaches beyond this
+# machine: Chromium is started with its background networking off and a fresh
+# profile.
+import base64
 import json
 import os
 import shutil
@@ -14,22 +15,24 @@ import time
 
 import websocket
 
-from siteserver import Site  # noqa: F401 (the tests import it from here)
+from browser import KEYS, Browser, end_process
+
+# The DevTools protocol's bits for the buttons held and the modifiers.
+BUTTON_BITS = {'left': 1, 'right': 2, 'middle': 4}
+MODIFIER_BITS = {'Control': 2, 'Shift': 8}
 
 
-class Browser:
-    """Headless Chromium with one page, attached over the DevTools protocol;
-    or, given app (a URL), Chromium on the display showing that page as an
-    app window, with extra flags."""
+class Chromium(Browser):
+    """Headless Chromium with one page, attached over the DevTools protocol."""
 
-    def __init__(self, chromium, width=800, height=600, app=None, extra=()):
+    def __init__(self, chromium, width=800, height=600):
         self.profile = tempfile.mkdtemp(prefix='quorvel-chromium-')
         self.process = subprocess.Popen(
-            [chromium, *([] if app else ['--headless']), '--no-sandbox', '--disable-gpu', '--disable-quic',
-             '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync',
+            [chromium, '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+             '--disable-background-networking', '--disable-component-update', '--disable-sync',
              '--disable-default-apps', '--disable-extensions', '--mute-audio',
              f'--user-data-dir={self.profile}', '--remote-debugging-port=0',
-             f'--window-size={width},{height}', *extra, f'--app={app}' if app else 'about:blank'],
+             f'--window-size={width},{height}', 'about:blank'],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         port_file = os.path.join(self.profile, 'DevToolsActivePort')
         deadline = time.monotonic() + 60
@@ -44,27 +47,18 @@ class Browser:
                                                   suppress_origin=True)
         self.next_id = 0
         self.events = []
-        if app:
-            target = self.wait_for(lambda: next((target['targetId'] for target in
-                                                 self.command('Target.getTargets')['targetInfos']
-                                                 if target['type'] == 'page'), None), 'the app window')
-        else:
-            target = self.command('Target.createTarget', url='about:blank')['targetId']
+        target = self.command('Target.createTarget', url='about:blank')['targetId']
         self.session = self.command('Target.attachToTarget', targetId=target, flatten=True)['sessionId']
         for domain in ('Page', 'Runtime', 'DOM', 'Accessibility'):
             self.send(f'{domain}.enable')
+        self.buttons = 0
 
     def close(self):
         try:
             if getattr(self, 'socket', None):
                 self.socket.close()
         finally:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=20)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+            end_process(self.process)
             shutil.rmtree(self.profile, ignore_errors=True)
 
     def command(self, method, session=None, **params):
@@ -93,13 +87,65 @@ class Browser:
             raise RuntimeError(f'{expression}: {result["exceptionDetails"]}')
         return result['result'].get('value')
 
-    def wait_for(self, condition, what, timeout=60):
-        """Polls condition() until it gives something true, and returns that."""
-        deadline = time.monotonic() + timeout
-        while True:
-            value = condition()
-            if value:
-                return value
-            if time.monotonic() > deadline:
-                raise AssertionError(f'waited {timeout} s for {what}')
-            time.sleep(0.05)
+    def open(self, url, width, height, ratio=1, touch=False):
+        self.send('Emulation.setDeviceMetricsOverride', width=width, height=height, deviceScaleFactor=ratio,
+                  mobile=touch)
+        self.send('Emulation.setTouchEmulationEnabled', enabled=touch, maxTouchPoints=5)
+        self.send('Page.navigate', url=url)
+
+    def mouse(self, kind, x, y, button='left'):
+        # Chromium is told which buttons are down after each event.
+        if kind == 'press':
+            self.buttons |= BUTTON_BITS[button]
+        elif kind == 'release':
+            self.buttons &= ~BUTTON_BITS[button]
+        self.send('Input.dispatchMouseEvent', x=x, y=y, buttons=self.buttons, pointerType='mouse',
+                  type={'move': 'mouseMoved', 'press': 'mousePressed', 'release': 'mouseReleased'}[kind],
+                  button='none' if kind == 'move' else button, clickCount=0 if kind == 'move' else 1)
+
+    def touch(self, kind, x=None, y=None):
+        points = [] if kind == 'end' else [{'x': x, 'y': y, 'id': 1, 'radiusX': 4, 'radiusY': 4, 'force': 1}]
+        self.send('Input.dispatchTouchEvent', type=f'touch{kind.capitalize()}', touchPoints=points)
+
+    def key(self, name, modifiers=()):
+        code = KEYS[name][0]
+        bits = sum(MODIFIER_BITS[modifier] for modifier in modifiers)
+        for kind in ('rawKeyDown', 'keyUp'):
+            self.send('Input.dispatchKeyEvent', type=kind, key=name, code=name, modifiers=bits,
+                      windowsVirtualKeyCode=code, nativeVirtualKeyCode=code)
+
+    def type(self, text):
+        for character in text:
+            code = f'Digit{character}' if character.isdigit() else ''
+            self.send('Input.dispatchKeyEvent', type='keyDown', key=character, code=code, text=character,
+                      windowsVirtualKeyCode=ord(character.upper()))
+            self.send('Input.dispatchKeyEvent', type='keyUp', key=character, code=code,
+                      windowsVirtualKeyCode=ord(character.upper()))
+
+    def allow_clipboard(self, origin):
+        self.send('Browser.grantPermissions', origin=origin,
+                  permissions=['clipboardReadWrite', 'clipboardSanitizedWrite'])
+
+    def screenshot(self):
+        return base64.b64decode(self.send('Page.captureScreenshot', format='png')['data'])
+
+    def accessibility_nodes(self):
+        """The page's accessibility tree, as Chromium gives it to a screen
+        reader: the nodes it does not ignore, each with its role, name, value
+        and description, and the DOM node behind it."""
+        found = []
+        for node in self.send('Accessibility.getFullAXTree')['nodes']:
+            if node.get('ignored'):
+                continue
+            fields = {field: str(node.get(field, {}).get('value', ''))
+                      for field in ('role', 'name', 'value', 'description')}
+            found.append({**fields, 'dom': node.get('backendDOMNodeId')})
+        return found
+
+    def activate(self, dom):
+        """Activates the DOM node behind a node of the accessibility tree, as
+        a screen reader's user does."""
+        self.send('DOM.getDocument', depth=-1)
+        remote = self.send('DOM.resolveNode', backendNodeId=dom)['object']
+        self.send('Runtime.callFunctionOn', objectId=remote['objectId'],
+                  functionDeclaration='function () { this.click(); }')
