@@ -184,7 +184,7 @@ void MouseActionKeys::tellValuesLater()
         this,
         [this] {
             m_valuesToTell = false;
-            frmBasic &window = m_window;
+            const frmBasic &window = m_window;
             for (MouseLabel *label : {window.lblBar, window.lblYears2, window.lblMonths2, window.lblDays2}) {
                 const auto value = label->accessibleValue();
                 QAccessibleValueChangeEvent event(label, value ? value->current : 0);

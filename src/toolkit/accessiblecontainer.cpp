@@ -13,10 +13,10 @@ QList<QWidget *> AccessibleContainer::childrenInReadingOrder() const
 {
     QList<QWidget *> children;
     for (QObject *object : widget()->children()) {
-        auto *child = qobject_cast<QWidget *>(object);
+        auto *control = qobject_cast<QWidget *>(object);
         // As Qt counts a widget's children: its own windows and menus apart.
-        if (child != nullptr && !child->isWindow() && qobject_cast<QMenu *>(child) == nullptr)
-            children.append(child);
+        if (control != nullptr && !control->isWindow() && qobject_cast<QMenu *>(control) == nullptr)
+            children.append(control);
     }
     std::stable_sort(children.begin(), children.end(),
                      [](const QWidget *a, const QWidget *b) { return a->geometry().top() < b->geometry().top(); });
@@ -25,8 +25,8 @@ QList<QWidget *> AccessibleContainer::childrenInReadingOrder() const
     auto rowStart = children.begin();
     while (rowStart != children.end()) {
         const QRect first = (*rowStart)->geometry();
-        auto rowEnd = std::find_if(std::next(rowStart), children.end(), [&first](const QWidget *child) {
-            return child->geometry().center().y() > first.bottom();
+        auto rowEnd = std::find_if(std::next(rowStart), children.end(), [&first](const QWidget *control) {
+            return control->geometry().center().y() > first.bottom();
         });
         std::stable_sort(rowStart, rowEnd, [](const QWidget *a, const QWidget *b) {
             return a->geometry().left() < b->geometry().left();
