@@ -31,6 +31,10 @@ FIGURES = ['Χρόνια προϋπηρεσίας', 'Μήνες προϋπηρε
 TRACK = 'Με πατημένο το ποντίκι'
 PLUS = 'Πατήστε για να αυξηθούν'
 CONTROL = ('Control',)
+SHIFT = ('Shift',)
+# The role a screen reader gets from an element of Qt's accessibility layer,
+# in Chromium's words: by its own role, its input type or its tag.
+ELEMENT_ROLES = {'text': 'textbox', 'range': 'slider', 'div': 'StaticText'}
 # A function of visit that calls visit on each element under the page's
 # #screen, through the shadow roots in which Qt keeps its windows, and returns
 # what visit collected.
@@ -65,16 +69,69 @@ CONTROLS = EVERY_ELEMENT + '''((element, found) => {
     if (!element.parentElement || !element.parentElement.closest('.qt-window-a11y-container'))
         return;
     const box = element.getBoundingClientRect();
+    const group = element.parentElement.closest('[role="group"]');
     found.push({tag: element.tagName.toLowerCase(), type: element.type || '',
                 role: element.getAttribute('role') || '', text: element.textContent,
                 name: element.getAttribute('aria-label') || '', value: element.value || '',
-                description: element.getAttribute('aria-description') || '',
+                description: element.getAttribute('aria-description') || '', checked: !!element.checked,
+                focused: element.getRootNode().activeElement === element,
+                group: group ? group.getAttribute('aria-label') || '' : '',
                 x: box.x, y: box.y, width: box.width, height: box.height});
 })
 '''
 
+# Notes each sentence written into the page's live region.
+NEWS_LISTENER = '''(() => {
+    const region = document.getElementById('announcer');
+    window.quorvelNewsHeard = [];
+    new MutationObserver((changes) => {
+        for (const change of changes)
+            for (const node of change.addedNodes)
+                window.quorvelNewsHeard.push(node.textContent);
+    }).observe(region, {childList: true});
+    return true;
+})()'''
+# The page's live region, as a screen reader finds it.
+NEWS_REGION = '''(() => {
+    const region = document.getElementById('announcer');
+    const box = region.getBoundingClientRect();
+    return {live: region.getAttribute('aria-live'), atomic: region.getAttribute('aria-atomic'),
+            lang: region.getAttribute('lang'), hidden: region.hidden || getComputedStyle(region).display === 'none',
+            visible: box.width > 1 || box.height > 1};
+})()'''
+# Presses the close button in the formula window's title bar.
+CLOSE_FORMULA = EVERY_ELEMENT + '''((element, found) => {
+    const title = element.querySelector && element.classList.contains('qt-window')
+        && element.querySelector('.window-name');
+    if (found.length === 0 && title && title.textContent === 'Τύπος υπολογισμού') {
+        const buttons = element.querySelectorAll('.title-bar .image-button.action-button');
+        buttons[buttons.length - 1].click();
+        found.push(true);
+    }
+}).length > 0'''
+STEP_WORD = EVERY_ELEMENT + '''((element, found) => {
+    if (found.length === 0 && element.type === 'range' && element.getAttribute('aria-label') === '%s') {
+        element.%s();
+        element.dispatchEvent(new Event('input', {bubbles: true}));
+        found.push(true);
+    }
+}).length > 0'''
+# The names a screen reader finds for the controls, by their role.
+NAMED_CONTROLS = [('radio', 'ΠΕ'), ('radio', 'ΤΕ'), ('radio', 'ΔΕ'), ('radio', '1βάθμια'),
+                  ('checkbox', 'Αυτόματα'), ('textbox', 'Διδακτικές ώρες'), ('button', 'Υπολογισμός'),
+                  ('button', 'Πατήστε για να μειωθούν οι διδακτικές ώρες κατά μία ώρα'), ('button', PLUS + ' οι διδακτικές ώρες κατά μία ώρα'),
+                  ('button', 'Πατήστε στο εικονίδιο για να εμφανιστεί ο τύπος υπολογισμού'),
+                  ('button', 'Πληροφορίες για το πρόγραμμα'), ('group', 'Κλάδος')]
+
 options = None
 conversions = {}
+
+
+def sentence(hours, service):
+    """The sentence the program says after writing hours that show service."""
+    counted = [f'{figure} {one if figure == 1 else many}' for figure, one, many in
+               zip(service, ('χρόνος', 'μήνας', 'μέρα'), ('χρόνια', 'μήνες', 'μέρες'))]
+    return f'{hours} ώρες: ' + ', '.join(counted)
 
 
 def read_conversions(program):
@@ -108,9 +165,10 @@ class Page:
         elements behind it, each with its kind as its role."""
         if 'accessibility tree' not in self.browser.lacks:
             return self.browser.accessibility_nodes()
-        return [{'role': control['role'] or (control['type'] if control['tag'] == 'input' else control['tag']),
-                 'name': control['name'] or control['text'], 'value': control['value'],
-                 'description': control['description']} for control in self.controls()]
+        return [{'role': ELEMENT_ROLES.get(control['role'] or control['type'] or control['tag'], control['role']
+                                           or control['type'] or control['tag']),
+                 **{field: control[field] for field in ('value', 'description', 'checked', 'focused', 'group')},
+                 'name': control['name'] or control['text']} for control in self.controls()]
 
     def controls(self):
         """The elements Qt's accessibility layer keeps behind the windows, each
@@ -172,6 +230,26 @@ class Page:
             shown.append(int(match.group(1)) if match else None)
         return tuple(shown)
 
+    def focused(self):
+        """The role and name of what has the focus, for a screen reader."""
+        node = next((node for node in self.nodes() if node['focused'] and node['role'] != 'RootWebArea'), None)
+        return None if node is None else (node['role'], node['name'])
+
+    def listen(self):
+        """From now on, notes each sentence the program says in the page's
+        live region."""
+        self.browser.evaluate(NEWS_LISTENER)
+
+    def news(self):
+        """The sentences said since listen(), in order."""
+        return self.browser.evaluate('window.quorvelNewsHeard')
+
+    def step_word(self, word, direction):
+        """Steps a word's slider by one, up (1) or down (-1), as a screen
+        reader's increase and decrease do: the element's value moved, and its
+        input event."""
+        self.browser.evaluate(STEP_WORD % (word, 'stepUp' if direction > 0 else 'stepDown'))
+
     # Real input, dispatched by the browser.
     def click(self, x, y, button='left'):
         self.browser.click(x, y, button)
@@ -209,21 +287,74 @@ class BrowserTest(unittest.TestCase):
 
     def test_controls_and_figures_have_names(self):
         # What a screen reader finds in the page (in Chromium's tree; in the
-        # other engines, in the elements their trees are made of): the
-        # figures with their meaning and number, the button and the words by
-        # name. (Qt 6.8 gives the choices, the check box and the hours box no
-        # name the browser reads: see the README.)
+        # other engines, in the elements their trees are made of): every
+        # control by its role and name, the sections in their group with the
+        # chosen one checked, the hours as the box's and the track's value,
+        # the figures with their meaning, the words as sliders of the
+        # figures; and no field without a name.
         page = self.page
         page.choose(2)
         page.enter_hours('12345')
-        page.wait_figures(conversions[2, 12345], '12345 hours in ΤΕ')
-        for meaning, figure in zip(FIGURES, conversions[2, 12345]):
+        service = conversions[2, 12345]
+        page.wait_figures(service, '12345 hours in ΤΕ')
+        nodes = page.nodes()
+        found = {(node['role'], node['name']): node for node in nodes}
+        for role, name in NAMED_CONTROLS:
+            with self.subTest(control=name):
+                self.assertIn((role, name), found)
+        for index, section in enumerate(SECTIONS, 1):
+            with self.subTest(section=section):
+                self.assertEqual(found['radio', section]['checked'], index == 2)
+                self.assertEqual(found['radio', section]['group'], 'Κλάδος')
+        self.assertTrue(found['checkbox', 'Αυτόματα']['checked'])
+        self.assertEqual(found['textbox', 'Διδακτικές ώρες']['value'], '12345')
+        track = next(node for node in nodes if node['role'] == 'slider' and node['name'].startswith(TRACK))
+        self.assertEqual(track['value'], '12345')
+        for meaning, word, figure in zip(FIGURES, ('χρόνια', 'μήνες', 'μέρες'), service):
             with self.subTest(figure=meaning):
                 self.assertEqual(page.text_of(meaning), f'{meaning}: {figure}')
-        self.assertIn(('button', 'Υπολογισμός'), [(node['role'], node['name']) for node in page.nodes()])
-        for word in ('χρόνια', 'μήνες', 'μέρες'):
-            with self.subTest(word=word):
-                self.assertTrue(page.node(word), f'{word} is not in the accessibility tree')
+                self.assertEqual(found['slider', word]['value'], str(figure))
+                self.assertTrue(found['slider', word]['description'].startswith('Με πατημένο'))
+        self.assertEqual([node for node in nodes if node['role'] == 'textbox' and not node['name']], [])
+        self.assertEqual(self.browser.evaluate(NEWS_REGION),
+                         {'live': 'polite', 'atomic': 'true', 'lang': 'el', 'hidden': False, 'visible': False})
+
+    def test_a_screen_reader_walks_and_hears_the_page(self):
+        # The page takes no focus as it loads: the keys a screen reader's
+        # user presses go where the desktop's Tab order goes, from ΠΕ, and
+        # each result is said once in the page's live region, at the moments
+        # it is said on the desktop; a word steps as a screen reader's swipe
+        # steps a slider.
+        page = self.page
+        page.listen()
+        self.assertIsNone(page.focused())
+        for keys, focused, said in [
+                (('key', 'Tab'), ('radio', 'ΠΕ'), []),
+                (('type', ' '), ('radio', 'ΠΕ'), ['0 χρόνια, 0 μήνες, 0 μέρες']),
+                (('key', 'Tab'), ('textbox', 'Διδακτικές ώρες'), []),
+                (('type', '12345'), ('textbox', 'Διδακτικές ώρες'), ['11 χρόνια, 9 μήνες, 2 μέρες']),
+                (('key', 'ArrowUp'), ('textbox', 'Διδακτικές ώρες'), ['12346 ώρες']),
+                (('key', 'Tab'), ('checkbox', 'Αυτόματα'), []),
+                (('key', 'Tab', SHIFT), ('textbox', 'Διδακτικές ώρες'), []),
+                (('key', 'Tab', SHIFT), ('radio', 'ΠΕ'), [])]:
+            with self.subTest(keys=keys):
+                before = len(page.news())
+                getattr(page, keys[0])(*keys[1:])
+                self.browser.wait_for(lambda: page.focused() == focused, f'{focused}, while {page.focused()} has it')
+                if said:
+                    heard = self.browser.wait_for(lambda: page.news()[before:], f'{said} said', 20)
+                    # The last sentence of a typed number is its result; a
+                    # step's starts with the hours written.
+                    self.assertTrue(heard[-1].startswith(said[0]), heard)
+                    self.assertEqual(heard.count(heard[-1]), 1, heard)
+        # A screen reader's swipe up on "μήνες": a month more, said.
+        years, months, days = page.figures()
+        before = len(page.news())
+        page.step_word('μήνες', 1)
+        page.wait_figures((years, months + 1, days), 'μήνες stepped up')
+        hours = page.node('Διδακτικές ώρες')['value']
+        self.assertEqual(self.browser.wait_for(lambda: page.news()[before:], 'the step said', 20),
+                         [sentence(hours, (years, months + 1, days))])
 
     def test_section_table_edges(self):
         # The first and last hours of each section, a fraction that shows as
@@ -243,7 +374,7 @@ class BrowserTest(unittest.TestCase):
         # The desktop's keys in the hours box. In ΠΕ every service converts
         # to hours and back to itself, so each key moves one figure by one.
         # (Ctrl+Page Up and Down switch the browser's tabs and never reach
-        # the page.)
+        # the page: Shift+Page Up and Down step the years there.)
         page = self.page
         page.choose(1)
         page.enter_hours('100')
@@ -255,7 +386,9 @@ class BrowserTest(unittest.TestCase):
                 ('PageUp', (), (years, months + 1, days), 'Page Up, a month more'),
                 ('ArrowUp', CONTROL, (years, months + 1, days + 1), 'Ctrl+Up, a day more'),
                 ('ArrowDown', CONTROL, (years, months + 1, days), 'Ctrl+Down, a day less'),
-                ('PageDown', (), (years, months, days), 'Page Down, a month less')]:
+                ('PageDown', (), (years, months, days), 'Page Down, a month less'),
+                ('PageUp', SHIFT, (years + 1, months, days), 'Shift+Page Up, a year more'),
+                ('PageDown', SHIFT, (years, months, days), 'Shift+Page Down, a year less')]:
             page.key(key, modifiers)
             page.wait_figures(service, what)
 
@@ -310,10 +443,27 @@ class BrowserTest(unittest.TestCase):
         browser = self.browser
         browser.mouse('move', x, y)
         browser.mouse('press', x, y)
+        page.listen()
         for step in range(1, 13):
             browser.mouse('move', x + step, y)
+        # While the mouse holds the word, nothing is said.
+        self.assertEqual(page.news(), [])
         browser.mouse('release', x + 12, y)
         self.browser.wait_for(lambda: page.figures()[:2] == (years, months + 3), 'three months more after the drag')
+        # Once it is let go, the hours written and the service, once.
+        hours = page.node('Διδακτικές ώρες')['value']
+        self.assertEqual(self.browser.wait_for(page.news, 'the drag said', 20), [sentence(hours, page.figures())])
+        # The track held right of its centre, then let go: the hours climb,
+        # and are said once it is let go.
+        left, top, right, bottom = page.box(TRACK)
+        page.listen()
+        browser.mouse('move', right - 20, (top + bottom) / 2)
+        browser.mouse('press', right - 20, (top + bottom) / 2)
+        self.browser.wait_for(lambda: page.node('Διδακτικές ώρες')['value'] != hours, 'the hours climbing')
+        self.assertEqual(page.news(), [])
+        browser.mouse('release', right - 20, (top + bottom) / 2)
+        said = self.browser.wait_for(page.news, 'the track let go said', 20)
+        self.assertEqual(said, [sentence(page.node('Διδακτικές ώρες')['value'], page.figures())])
 
     def test_formula_and_about_windows(self):
         page = self.page
@@ -339,10 +489,20 @@ class BrowserTest(unittest.TestCase):
         page.click(main['x'] + 20, main['y'] + 10)
         page.key('F2')
         self.browser.wait_for(lambda: page.window('Πληροφορίες'), 'the about window')
+        # A screen reader finds the about window's links as links, and
+        # nothing of the main window while the about window is open.
+        names = {(node['role'], node['name']) for node in page.nodes()}
+        self.assertLessEqual({('link', 'quorvel@example.org'), ('link', 'https://quorvel.example.org/')}, names)
+        self.assertNotIn(('radio', 'ΠΕ'), names)
         page.choose(2)
         page.key('Escape')
         self.browser.wait_for(lambda: not page.window('Πληροφορίες'), 'the about window closed')
         self.assertEqual(page.figures(), conversions[1, 100])
+        # Closed, neither it nor the formula window leaves anything behind.
+        self.browser.evaluate(CLOSE_FORMULA)
+        self.browser.wait_for(lambda: not page.window('Τύπος υπολογισμού'), 'the formula window closed')
+        left = [node for node in page.nodes() if node['name'].startswith(('quorvel@', 'https://', 'Υποχρεωτικό'))]
+        self.assertEqual(left, [])
         page.choose(2)
         page.wait_figures(conversions[2, 100], 'ΤΕ chosen once the about window is closed')
         # Again, for the web link's menu, from the mouse, then the keys: its
@@ -383,17 +543,21 @@ class BrowserTest(unittest.TestCase):
             type(self).site = Site(options.site, self.site.port)
 
 
-def start_browser():
+def start_browser(engine=None, browser=None, driver=None):
+    """The browser of an engine (by default the run's own)."""
+    engine = engine or options.engine
+    browser = browser or options.browser
+    driver = driver or options.driver
     # Each engine's module is loaded only for its own run: WebKit's needs no
     # python3-websocket.
-    if options.engine == 'chromium':
+    if engine == 'chromium':
         from cdp import Chromium
-        return Chromium(options.browser)
-    if options.engine == 'firefox':
+        return Chromium(browser)
+    if engine == 'firefox':
         from bidi import Firefox
-        return Firefox(options.browser)
+        return Firefox(browser)
     from webdriver import WebKit
-    return WebKit(options.driver, options.browser)
+    return WebKit(driver, browser)
 
 
 def main():

@@ -132,14 +132,20 @@ class Chromium(Browser):
     def accessibility_nodes(self):
         """The page's accessibility tree, as Chromium gives it to a screen
         reader: the nodes it does not ignore, each with its role, name, value
-        and description, and the DOM node behind it."""
+        and description, whether it is checked and has the focus, the name
+        of the group it lies in, and the DOM node behind it."""
+        nodes = [node for node in self.send('Accessibility.getFullAXTree')['nodes'] if not node.get('ignored')]
+        by_id = {node['nodeId']: node for node in nodes}
         found = []
-        for node in self.send('Accessibility.getFullAXTree')['nodes']:
-            if node.get('ignored'):
-                continue
+        for node in nodes:
             fields = {field: str(node.get(field, {}).get('value', ''))
                       for field in ('role', 'name', 'value', 'description')}
-            found.append({**fields, 'dom': node.get('backendDOMNodeId')})
+            states = {state['name']: state['value'].get('value') for state in node.get('properties', [])}
+            group = by_id.get(node.get('parentId'))
+            while group is not None and group.get('role', {}).get('value') != 'group':
+                group = by_id.get(group.get('parentId'))
+            found.append({**fields, 'checked': states.get('checked') == 'true', 'focused': bool(states.get('focused')),
+                          'group': str(group['name']['value']) if group else '', 'dom': node.get('backendDOMNodeId')})
         return found
 
     def activate(self, dom):

@@ -2,12 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The Quorvel developers
 #
-# site_test.py --chromium PATH --site DIR --make-site CMAKE -DNAME=VALUE... -P make-site.cmake
+# site_test.py --engine chromium|firefox|webkit --browser PATH [--driver PATH] --site DIR
+#              --make-site CMAKE -DNAME=VALUE... -P make-site.cmake
 #
-# The page around the program, in headless Chromium, each test in a fresh
-# profile: a new build put on the server reaches a returning visitor; the
-# page shows how much has come before any script of Qt's runs; and wherever
-# the program cannot go on, the page says so and offers to start it again.
+# The page around the program, in one browser engine (as browser_test.py
+# starts it), each test in a fresh profile: a new build put on the server
+# reaches a returning visitor; the page shows how much has come before any
+# script of Qt's runs; and wherever the program cannot go on, the page says
+# so and offers to start it again. The cases that slow the line or put a
+# script into the page before its own need Chromium's DevTools protocol.
 # The site is served as plain static hosts serve it (a date, no
 # Cache-Control). --make-site lays out a second build of the site, with a
 # changed .wasm, as the build does.
@@ -23,8 +26,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser_test import Page  # noqa: E402
-from cdp import Browser  # noqa: E402
+from browser_test import Page, start_browser  # noqa: E402
 from siteserver import Site, age_files  # noqa: E402
 
 options = None
@@ -178,7 +180,7 @@ class SiteTest(unittest.TestCase):
     def setUp(self):
         self.folder = tempfile.mkdtemp(prefix='quorvel-site-test-')
         self.site = None
-        self.browser = Browser(options.chromium)
+        self.browser = start_browser(options.engine, options.browser, options.driver)
         self.page = Page(self.browser, None)
 
     def tearDown(self):
@@ -193,7 +195,12 @@ class SiteTest(unittest.TestCase):
         return self.site
 
     def navigate(self):
-        self.browser.send('Page.navigate', url=self.site.url)
+        self.browser.open(self.site.url, 800, 600)
+
+    def need_devtools(self, what):
+        """Skips the case where the engine's driver cannot do what it needs."""
+        if options.engine != 'chromium':
+            self.skipTest(f'{what} needs Chromium\'s DevTools protocol')
 
     def wait_program(self, what='the main window'):
         def shown():
@@ -255,6 +262,7 @@ class SiteTest(unittest.TestCase):
         return True
 
     def test_progress_shows_from_the_first_bytes_before_qt(self):
+        self.need_devtools('a slowed line')
         site = self.serve(options.site)
         files = site_files(options.site)
         wasm = named(files, r'.*\.wasm')
@@ -335,6 +343,7 @@ class SiteTest(unittest.TestCase):
         self.assertFalse(self.shown('#message'))
 
     def test_the_programs_end_offers_a_restart(self):
+        self.need_devtools('a script in the page before its own')
         self.serve(options.site)
         self.browser.send('Page.addScriptToEvaluateOnNewDocument', source=KEEP_IMPORTS)
         self.navigate()
@@ -345,7 +354,7 @@ class SiteTest(unittest.TestCase):
         self.page.click(button['x'], button['y'])
         self.wait_program('the program after the restart')
 
-    def test_title_icons_and_the_message_without_webassembly(self):
+    def test_title_and_icons(self):
         self.serve(options.site)
         self.navigate()
         self.wait_program()
@@ -359,6 +368,9 @@ class SiteTest(unittest.TestCase):
                 self.assertEqual(f'{zone["width"]}x{zone["height"]}', icon['sizes'])
                 self.assertEqual(zone['outside'], 0, 'the picture reaches outside the safe zone')
                 self.assertGreater(zone['inside'], 0.25 * zone['width'] * zone['height'], 'no picture inside')
+    def test_the_message_without_webassembly(self):
+        self.need_devtools('a script in the page before its own')
+        self.serve(options.site)
         # A browser with WebAssembly switched off: the page says where it is
         # switched on again, and offers to start again.
         self.browser.send('Page.addScriptToEvaluateOnNewDocument', source='delete window.WebAssembly;')
@@ -372,7 +384,9 @@ class SiteTest(unittest.TestCase):
 def main():
     global options
     parser = argparse.ArgumentParser()
-    parser.add_argument('--chromium', required=True)
+    parser.add_argument('--engine', choices=['chromium', 'firefox', 'webkit'], default='chromium')
+    parser.add_argument('--browser', required=True)
+    parser.add_argument('--driver', help="WebKitWebDriver, for --engine webkit")
     parser.add_argument('--site', required=True)
     parser.add_argument('--product', default='Quorvel')
     parser.add_argument('--target', default='quorvel')
