@@ -31,6 +31,12 @@ if [ -z "${SOURCE_DATE_EPOCH:-}" ] && git rev-parse --git-dir >/dev/null 2>&1; t
     SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
     export SOURCE_DATE_EPOCH
 fi
+# A build folder made with another Qt (before a patch or an option changed)
+# keeps that Qt's packages in its cache: it is configured afresh for this one.
+if [ -f "$build/CMakeCache.txt" ] && ! grep -q "^QUORVEL_WEB_QT:[A-Z]*=$qt\$" "$build/CMakeCache.txt"; then
+    say "the Qt changed: $build is configured afresh"
+    rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_TOOLCHAIN_FILE="$top/cmake/wasm-qt.cmake" \
     -DQUORVEL_WEB_QT="$qt" >/dev/null
 cmake --build "$build"
