@@ -20,7 +20,9 @@
 # while, a page in a browser, says so that way). Each PHRASE is a fixed text that one
 # of Orca's utterances after these keys must contain; a PHRASE starting with "!"
 # is one that none may contain, and one starting with "$" one that the last of
-# them must contain. A step ends when all its phrases were said, or
+# them must contain; one starting with "live:" is said from a web page's live
+# region, and is not asked for where ORCA_LIVE_REGIONS=off (a browser whose
+# live regions Orca does not read). A step ends when all its phrases were said, or
 # fails after ORCA_STEP_SECONDS (default 60), and then the next keys go out
 # once Orca has been quiet for ORCA_QUIET_SECONDS (default 1.5), so that what
 # one step says is not taken for the next one's. "#" starts a comment line. With
@@ -235,6 +237,10 @@ while IFS= read -r line || [ -n "$line" ]; do
             case "$phrase" in
             '!'*) continue ;;
             '$'*) phrase=${phrase:1} ;;
+            live:*)
+                [ "${ORCA_LIVE_REGIONS:-on}" = off ] && continue
+                phrase=${phrase#live:}
+                ;;
             esac
             grep -qF -- "$phrase" <<<"$said" || missing+=("$phrase")
         done
