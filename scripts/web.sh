@@ -33,7 +33,7 @@ if [ -z "${SOURCE_DATE_EPOCH:-}" ] && git rev-parse --git-dir >/dev/null 2>&1; t
 fi
 # A build folder made with another Qt (before a patch or an option changed)
 # keeps that Qt's packages in its cache: it is configured afresh for this one.
-if [ -f "$build/CMakeCache.txt" ] && ! grep -q "^QUORVEL_WEB_QT:[A-Z]*=$qt\$" "$build/CMakeCache.txt"; then
+if [ -f "$build/CMakeCache.txt" ] && ! grep -q "^Qt6_DIR:PATH=$qt/" "$build/CMakeCache.txt"; then
     say "the Qt changed: $build is configured afresh"
     rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
 fi
