@@ -57,7 +57,7 @@ QString installedStandIn()
                 // A family that several foundries make is listed once for
                 // each, as "Family [Foundry]".
                 const qsizetype foundry = listed.indexOf(QLatin1String(" ["));
-                const QString family = foundry < 0 ? listed : listed.left(foundry);
+                QString family = foundry < 0 ? listed : listed.left(foundry);
                 if (family.compare(standIn, Qt::CaseInsensitive) == 0)
                     return family;
             }
