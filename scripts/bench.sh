@@ -118,7 +118,7 @@ startup_rows() {
     row "Start-up, exec to first expose, $1" "$(field median_ms "$quorvel") ms" \
         "floor $(field median_ms "$floor") ms" "$ratio" "≤ 1.10" "$(met "$ratio" 1.10)"
     ratio=$(awk -v a="$(field median_ms "$quorvel")" -v b="$(field median_ms "$fonts")" 'BEGIN { printf "%.3f", a / b }')
-    row "… against the floor with the designed fonts, $1" "$(field median_ms "$quorvel") ms" \
+    row "… against the floor given the designed fonts through Qt's search, $1" "$(field median_ms "$quorvel") ms" \
         "$(field median_ms "$fonts") ms" "$ratio" "" ""
     ratio=$(awk -v a="$(field rss_median_kb "$quorvel")" -v b="$(field rss_median_kb "$floor")" \
         'BEGIN { printf "%.3f", a / b }')

@@ -6,9 +6,10 @@
 // no code of its own, with the same expose probe.
 //
 // Built a second time as startup_floor_fonts, with FLOOR_WITH_DESIGNED_FONTS:
-// the same window with the fonts of Quorvel's design (MS Sans Serif, which
-// Linux lacks and which stands in through substitutes, at two sizes), to
-// show what the designed fonts cost apart from the rest of Quorvel.
+// the same window in the faces of Quorvel's design, at its two sizes, asked
+// for as a plain Qt program would: "MS Sans Serif", which Linux lacks, with
+// Quorvel's stand-ins as Qt's substitutes. It shows what Qt's own search for
+// the designed font costs, which Quorvel's lookup of it is to beat.
 #include "exposeprobe.h"
 
 #ifdef FLOOR_WITH_DESIGNED_FONTS
@@ -33,7 +34,13 @@ constexpr qreal Large = 12;
 void designedFont(QWidget *widget, qreal points)
 {
 #ifdef FLOOR_WITH_DESIGNED_FONTS
-    widget->setFont(classicFont(points));
+    const QString designed = QStringLiteral("MS Sans Serif");
+    if (QFont::substitutes(designed).isEmpty())
+        QFont::insertSubstitutions(designed, classicFontStandIns());
+    QFont font(designed);
+    font.setPointSizeF(points);
+    font.setStyleHint(QFont::SansSerif);
+    widget->setFont(font);
 #else
     Q_UNUSED(widget);
     Q_UNUSED(points);

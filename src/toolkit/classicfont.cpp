@@ -6,6 +6,8 @@
 
 #ifdef Q_OS_WASM
 #include <QDir>
+#endif
+#if defined(Q_OS_WASM) || !defined(Q_OS_WIN)
 #include <QFontDatabase>
 #endif
 
@@ -35,21 +37,58 @@ void installSubstitutes()
             QFontDatabase::addApplicationFont(BundledFaces + QLatin1Char('/') + face);
         QFont::insertSubstitution(DesignFamily, BundledFamily);
 #endif
-        // Microsoft Sans Serif is its outline successor on Windows; Liberation
-        // Sans and Arimo share Arial's widths, which are close to it.
-        QFont::insertSubstitutions(DesignFamily,
-                                   {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
-                                    QStringLiteral("Arimo"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+        QFont::insertSubstitutions(DesignFamily, classicFontStandIns());
         return true;
     }();
     Q_UNUSED(installed);
 }
+
+#if !defined(Q_OS_WIN) && !defined(Q_OS_WASM)
+// The first stand-in the font database holds: the face Qt settles on when
+// asked for the designed family, found without the search it makes first
+// (fontconfig sorting every font as fallbacks of that family, and again of
+// the stand-in, for each script). Empty where none is installed.
+QString installedStandIn()
+{
+    static const QString found = [] {
+        const QStringList installed = QFontDatabase::families();
+        for (const QString &standIn : classicFontStandIns()) {
+            for (const QString &listed : installed) {
+                // A family that several foundries make is listed once for
+                // each, as "Family [Foundry]".
+                const qsizetype foundry = listed.indexOf(QLatin1String(" ["));
+                QString family = foundry < 0 ? listed : listed.left(foundry);
+                if (family.compare(standIn, Qt::CaseInsensitive) == 0)
+                    return family;
+            }
+        }
+        return QString();
+    }();
+    return found;
+}
+#endif
 } // namespace
+
+QStringList classicFontStandIns()
+{
+    // Microsoft Sans Serif is its outline successor on Windows; Liberation
+    // Sans and Arimo share Arial's widths, which are close to it.
+    return {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+            QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")};
+}
 
 QFont classicFont(qreal pointSize, bool bold)
 {
+#if !defined(Q_OS_WIN) && !defined(Q_OS_WASM)
+    const QString standIn = installedStandIn();
+    // With none installed, Qt's search ends in fontconfig's own choice.
+    if (standIn.isEmpty())
+        installSubstitutes();
+    QFont font(standIn.isEmpty() ? DesignFamily : standIn);
+#else
     installSubstitutes();
     QFont font(DesignFamily);
+#endif
     font.setPointSizeF(pointSize);
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     font.setStyleHint(QFont::SansSerif);

@@ -260,7 +260,7 @@ void TestFrmAbout::labelsAsDesigned()
     // Centred text in a box centred 1732.5 twips (115.5 pixels) from the left.
     QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), int(Qt::AlignHCenter));
     QCOMPARE(2 * label->x() + label->width(), 231);
-    QCOMPARE(label->font().family(), DesignedFontFamily);
+    QCOMPARE(label->font().family(), designedFamilyAskedFor());
     QVERIFY2(pointSizeAsDesigned(label, 8.25), qPrintable(QString::number(label->font().pointSizeF())));
     QCOMPARE(label->font().bold(), bold);
     QCOMPARE(label->palette().color(QPalette::WindowText), colour);

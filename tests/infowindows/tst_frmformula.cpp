@@ -172,7 +172,7 @@ void TestFrmFormula::labelsAsDesigned()
     QCOMPARE(label->geometry(), geometry);
     QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), alignment);
     QCOMPARE(label->wordWrap(), wrapped);
-    QCOMPARE(label->font().family(), DesignedFontFamily);
+    QCOMPARE(label->font().family(), designedFamilyAskedFor());
     QVERIFY2(pointSizeAsDesigned(label, 8.25), qPrintable(QString::number(label->font().pointSizeF())));
     QVERIFY(!label->font().bold());
     QCOMPARE(label->accessibleName(), caption);

@@ -265,7 +265,7 @@ void TestFrmBasic::controlsAsDesigned()
     const QWidget *widget = control<QWidget>(name.toLatin1().constData());
     QCOMPARE(widget->parentWidget()->objectName(), container);
     QCOMPARE(widget->geometry(), geometry);
-    QCOMPARE(widget->font().family(), DesignedFontFamily);
+    QCOMPARE(widget->font().family(), designedFamilyAskedFor());
     QVERIFY2(pointSizeAsDesigned(widget, points), qPrintable(QString::number(widget->font().pointSizeF())));
     QCOMPARE(widget->toolTip(), toolTip);
     if (const auto *label = qobject_cast<const QLabel *>(widget))
