@@ -15,7 +15,12 @@
 #     fetches count;
 #   - the time from navigation to the first painted main window: the first
 #     frame in which the window's canvas holds pixels, seen from a script the
-#     benchmark adds to the page (the program has no hook for it).
+#     benchmark adds to the page (the program has no hook for it);
+#   - for the site, the time to the screen reader's elements: the first frame
+#     in which the hours box's element, by its name, is in the page. Qt makes
+#     them once the first frame is out, so their cost falls after the first
+#     paint, and within the first paint only what switching the layer on
+#     costs (the floor has it off).
 # Prints medians, the ratio to the floor and the goal (at most 1.10), and what
 # each file of the two sites weighs plain, in gzip and in brotli, and what
 # was sent for it.
@@ -59,10 +64,20 @@ FIRST_PAINT = '''
         }
         return false;
     };
+    const named = (root) => {
+        for (const element of root.querySelectorAll('*')) {
+            if (element.getAttribute('aria-label') === 'Διδακτικές ώρες'
+                    || (element.shadowRoot && named(element.shadowRoot)))
+                return true;
+        }
+        return false;
+    };
     const look = () => {
-        if (painted())
+        if (!window.__firstPaint && painted())
             window.__firstPaint = performance.now();
-        else
+        if (!window.__readerReady && named(document))
+            window.__readerReady = performance.now();
+        if (!window.__firstPaint || !window.__readerReady)
             requestAnimationFrame(look);
     };
     requestAnimationFrame(look);
@@ -77,8 +92,9 @@ KEPT = '''navigator.serviceWorker.getRegistration()
     .then((r) => !!(r && r.active && !r.installing && !r.waiting))'''
 
 
-def first_visit(chromium, folder):
-    """The first paint's time, and the bytes sent for each file."""
+def first_visit(chromium, folder, reader):
+    """The first paint's time, the screen reader's elements' time (with
+    reader), and the bytes sent for each file."""
     site = Site(folder)
     browser = Chromium(chromium)
     try:
@@ -87,6 +103,8 @@ def first_visit(chromium, folder):
                      mobile=False)
         browser.send('Page.navigate', url=site.url)
         paint = browser.wait_for(lambda: browser.evaluate('window.__firstPaint'), 'the first paint', 120)
+        ready = browser.wait_for(lambda: browser.evaluate('window.__readerReady'), 'the screen reader\'s elements',
+                                 120) if reader else None
         if os.path.exists(os.path.join(folder, 'sw.js')):
             browser.wait_for(lambda: browser.evaluate(KEPT), 'the site kept by its service worker', 120)
         # Until the server has had nothing more to send for a second.
@@ -97,7 +115,7 @@ def first_visit(chromium, folder):
         sent = {}
         for name, _, _, size in site.requests():
             sent[name] = sent.get(name, 0) + size
-        return paint, sent
+        return paint, ready, sent
     finally:
         browser.close()
         site.stop()
@@ -120,12 +138,15 @@ def main():
     folders = {'site': options.site, 'floor': options.floor}
 
     times = {'site': [], 'floor': []}
+    readers = []
     transfers = {'site': [], 'floor': []}
     sent = {}
     for _ in range(options.runs):
         for name in ('site', 'floor'):
-            paint, files = first_visit(options.chromium, folders[name])
+            paint, ready, files = first_visit(options.chromium, folders[name], name == 'site')
             times[name].append(paint)
+            if ready is not None:
+                readers.append(ready)
             transfers[name].append(sum(files.values()))
             sent[name] = files
     load = os.getloadavg()
@@ -143,6 +164,9 @@ def main():
         ratio = site / floor
         print(f'| {measure} | {shown(site)} | {shown(floor)} | {ratio:.3f} | ≤ {GOAL:.2f} | '
               f'{"yes" if ratio <= GOAL else "**no**"} |')
+    reader = statistics.median(readers)
+    print(f'| … and to the screen reader\'s elements in the page | {reader:.0f} ms | '
+          f'{statistics.median(times["floor"]):.0f} ms | {reader / statistics.median(times["floor"]):.3f} |  |  |')
     for name, title in (('site', 'Quorvel'), ('floor', 'The floor')):
         print()
         print(f'{title}, each file of its first visit (bytes; sent: the last visit\'s responses, headers included):')

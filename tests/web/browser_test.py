@@ -34,7 +34,7 @@ CONTROL = ('Control',)
 SHIFT = ('Shift',)
 # The role a screen reader gets from an element of Qt's accessibility layer,
 # in Chromium's words: by its own role, its input type or its tag.
-ELEMENT_ROLES = {'text': 'textbox', 'range': 'slider', 'div': 'StaticText'}
+ELEMENT_ROLES = {'text': 'textbox', 'range': 'slider', 'submit': 'button', 'div': 'StaticText'}
 # A function of visit that calls visit on each element under the page's
 # #screen, through the shadow roots in which Qt keeps its windows, and returns
 # what visit collected.
@@ -75,20 +75,24 @@ CONTROLS = EVERY_ELEMENT + '''((element, found) => {
                 name: element.getAttribute('aria-label') || '', value: element.value || '',
                 description: element.getAttribute('aria-description') || '', checked: !!element.checked,
                 focused: element.getRootNode().activeElement === element,
+                away: !!element.closest('[inert], [hidden]'),
                 group: group ? group.getAttribute('aria-label') || '' : '',
                 x: box.x, y: box.y, width: box.width, height: box.height});
 })
 '''
 
-# Notes each sentence written into the page's live region.
+# Notes each sentence written into the page's live region from now on (one
+# observer for the page, however often it is asked).
 NEWS_LISTENER = '''(() => {
-    const region = document.getElementById('announcer');
     window.quorvelNewsHeard = [];
-    new MutationObserver((changes) => {
-        for (const change of changes)
-            for (const node of change.addedNodes)
-                window.quorvelNewsHeard.push(node.textContent);
-    }).observe(region, {childList: true});
+    if (!window.quorvelNewsObserved) {
+        window.quorvelNewsObserved = true;
+        new MutationObserver((changes) => {
+            for (const change of changes)
+                for (const node of change.addedNodes)
+                    window.quorvelNewsHeard.push(node.textContent);
+        }).observe(document.getElementById('announcer'), {childList: true});
+    }
     return true;
 })()'''
 # The page's live region, as a screen reader finds it.
@@ -168,7 +172,7 @@ class Page:
         return [{'role': ELEMENT_ROLES.get(control['role'] or control['type'] or control['tag'], control['role']
                                            or control['type'] or control['tag']),
                  **{field: control[field] for field in ('value', 'description', 'checked', 'focused', 'group')},
-                 'name': control['name'] or control['text']} for control in self.controls()]
+                 'name': control['name'] or control['text']} for control in self.controls() if not control['away']]
 
     def controls(self):
         """The elements Qt's accessibility layer keeps behind the windows, each
@@ -235,6 +239,11 @@ class Page:
         node = next((node for node in self.nodes() if node['focused'] and node['role'] != 'RootWebArea'), None)
         return None if node is None else (node['role'], node['name'])
 
+    def hours(self):
+        """The hours box's value, as a screen reader reads it."""
+        return next(node['value'] for node in self.nodes()
+                    if node['role'] == 'textbox' and node['name'] == 'Διδακτικές ώρες')
+
     def listen(self):
         """From now on, notes each sentence the program says in the page's
         live region."""
@@ -257,6 +266,9 @@ class Page:
     def key(self, name, modifiers=()):
         self.browser.key(name, modifiers)
 
+    def type(self, text):
+        self.browser.type(text)
+
     def wait_figures(self, expected, what):
         return self.browser.wait_for(lambda: self.figures() == expected, f'{what}: {expected}, '
                                      f'while the page shows {self.figures()}', 20)
@@ -274,7 +286,7 @@ class BrowserTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.site = Site(options.site)
-        cls.browser = start_browser()
+        cls.browser = start_browser(options.engine, options.browser, options.driver)
         cls.page = Page(cls.browser, cls.site.url)
 
     @classmethod
@@ -326,6 +338,10 @@ class BrowserTest(unittest.TestCase):
         # it is said on the desktop; a word steps as a screen reader's swipe
         # steps a slider.
         page = self.page
+        if not self.browser.evaluate('document.hasFocus()'):
+            # Headless Firefox never gives a page the system's focus, so no
+            # focus event reaches the controls: its Orca run walks them.
+            self.skipTest('the page never has the focus in this browser')
         page.listen()
         self.assertIsNone(page.focused())
         for keys, focused, said in [
@@ -342,17 +358,18 @@ class BrowserTest(unittest.TestCase):
                 getattr(page, keys[0])(*keys[1:])
                 self.browser.wait_for(lambda: page.focused() == focused, f'{focused}, while {page.focused()} has it')
                 if said:
-                    heard = self.browser.wait_for(lambda: page.news()[before:], f'{said} said', 20)
                     # The last sentence of a typed number is its result; a
                     # step's starts with the hours written.
-                    self.assertTrue(heard[-1].startswith(said[0]), heard)
+                    heard = self.browser.wait_for(
+                        lambda: page.news()[before:] if page.news()[before:][-1:] and
+                        page.news()[before:][-1].startswith(said[0]) else None, f'{said} said, not {page.news()}', 20)
                     self.assertEqual(heard.count(heard[-1]), 1, heard)
         # A screen reader's swipe up on "μήνες": a month more, said.
         years, months, days = page.figures()
         before = len(page.news())
         page.step_word('μήνες', 1)
         page.wait_figures((years, months + 1, days), 'μήνες stepped up')
-        hours = page.node('Διδακτικές ώρες')['value']
+        hours = page.hours()
         self.assertEqual(self.browser.wait_for(lambda: page.news()[before:], 'the step said', 20),
                          [sentence(hours, (years, months + 1, days))])
 
@@ -451,7 +468,7 @@ class BrowserTest(unittest.TestCase):
         browser.mouse('release', x + 12, y)
         self.browser.wait_for(lambda: page.figures()[:2] == (years, months + 3), 'three months more after the drag')
         # Once it is let go, the hours written and the service, once.
-        hours = page.node('Διδακτικές ώρες')['value']
+        hours = page.hours()
         self.assertEqual(self.browser.wait_for(page.news, 'the drag said', 20), [sentence(hours, page.figures())])
         # The track held right of its centre, then let go: the hours climb,
         # and are said once it is let go.
@@ -459,11 +476,11 @@ class BrowserTest(unittest.TestCase):
         page.listen()
         browser.mouse('move', right - 20, (top + bottom) / 2)
         browser.mouse('press', right - 20, (top + bottom) / 2)
-        self.browser.wait_for(lambda: page.node('Διδακτικές ώρες')['value'] != hours, 'the hours climbing')
+        self.browser.wait_for(lambda: page.hours() != hours, 'the hours climbing')
         self.assertEqual(page.news(), [])
         browser.mouse('release', right - 20, (top + bottom) / 2)
         said = self.browser.wait_for(page.news, 'the track let go said', 20)
-        self.assertEqual(said, [sentence(page.node('Διδακτικές ώρες')['value'], page.figures())])
+        self.assertEqual(said, [sentence(page.hours(), page.figures())])
 
     def test_formula_and_about_windows(self):
         page = self.page
@@ -543,11 +560,8 @@ class BrowserTest(unittest.TestCase):
             type(self).site = Site(options.site, self.site.port)
 
 
-def start_browser(engine=None, browser=None, driver=None):
-    """The browser of an engine (by default the run's own)."""
-    engine = engine or options.engine
-    browser = browser or options.browser
-    driver = driver or options.driver
+def start_browser(engine, browser, driver=None):
+    """The browser of an engine: its program, and WebKit's driver."""
     # Each engine's module is loaded only for its own run: WebKit's needs no
     # python3-websocket.
     if engine == 'chromium':

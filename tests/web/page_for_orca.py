@@ -52,6 +52,9 @@ def command(browser, binary, url, profile):
         return [binary, '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
                 '--disable-component-update', '--disable-sync', '--disable-default-apps', '--disable-extensions',
                 '--mute-audio', f'--user-data-dir={profile}', '--force-renderer-accessibility',
+                # A Greek page in an English browser: no offer to translate
+                # it, whose bubble would take the Tab key.
+                '--disable-features=Translate',
                 '--window-size=1024,768', f'--app={url}']
     if browser == 'firefox':
         with open(os.path.join(profile, 'user.js'), 'w', encoding='utf-8') as prefs:

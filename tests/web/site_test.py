@@ -258,7 +258,17 @@ class SiteTest(unittest.TestCase):
         except AssertionError:
             return False
         self.assertTrue(self.shown('#update p')['text'])
+        self.browser.evaluate('window.quorvelBeforeUpdate = true')
         self.page.click(button['x'], button['y'])
+
+        # Until the new page has replaced this one, which some engines still
+        # show a while after the click.
+        def replaced():
+            try:
+                return self.browser.evaluate('document.readyState === "complete" && !window.quorvelBeforeUpdate')
+            except RuntimeError:  # between two pages
+                return False
+        self.browser.wait_for(replaced, 'the page started again', 60)
         return True
 
     def test_progress_shows_from_the_first_bytes_before_qt(self):
