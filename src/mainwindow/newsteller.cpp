@@ -63,7 +63,11 @@ void NewsTeller::tell()
         news.append(counted(hours, QStringLiteral("ώρα"), QStringLiteral("ώρες")));
     }
     const QString service = serviceShown();
-    const bool withService = !service.isEmpty() && (m_resultAsked || service != m_serviceHeard);
+    // The service goes with the sentence until it has been heard, and again
+    // whenever the last sentence carried another: that one, cut off or not,
+    // is what the listener holds.
+    const bool withService =
+        !service.isEmpty() && (m_resultAsked || service != m_serviceHeard || service != m_serviceSaid);
     if (withService)
         news.append(service);
     m_hoursWritten = false;

@@ -387,6 +387,10 @@ void TestAccessibility::mouseActionsHaveKeysAndActions_data()
           "12349", QStringLiteral("12349 ώρες: 11 χρόνια, 9 μήνες, 3 μέρες"));
     other("once heard, the service is not said again", 1, "12345", "key Up, key Up, heard, key Up", "12348",
           QStringLiteral("12348 ώρες"));
+    // What was said last, even cut off, is what the listener holds: a
+    // service heard before is said again once another was said since.
+    other("back to the service heard before another", 1, "12345", "key Ctrl+PgUp, key Ctrl+PgDown", "12344",
+          QStringLiteral("12344 ώρες: 11 χρόνια, 9 μήνες, 2 μέρες"));
 }
 
 void TestAccessibility::mouseActionsHaveKeysAndActions()
