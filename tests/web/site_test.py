@@ -203,12 +203,17 @@ class SiteTest(unittest.TestCase):
             self.skipTest(f'{what} needs Chromium\'s DevTools protocol')
 
     def wait_program(self, what='the main window'):
-        def shown():
-            try:
-                return self.page.window(options.product)
-            except RuntimeError:  # between two pages
-                return None
-        self.browser.wait_for(shown, what, 120)
+        self.browser.wait_for(lambda: self.settled(lambda: self.page.window(options.product)), what, 120)
+
+    @staticmethod
+    def settled(read):
+        """What read() returns, or None while one page replaces another (the
+        service worker's first visit may start the page again), when the
+        engine's driver cannot read the page."""
+        try:
+            return read()
+        except RuntimeError:
+            return None
 
     def shown(self, selector):
         return self.browser.evaluate(f'{SHOWN}({selector!r})')
@@ -263,12 +268,8 @@ class SiteTest(unittest.TestCase):
 
         # Until the new page has replaced this one, which some engines still
         # show a while after the click.
-        def replaced():
-            try:
-                return self.browser.evaluate('document.readyState === "complete" && !window.quorvelBeforeUpdate')
-            except RuntimeError:  # between two pages
-                return False
-        self.browser.wait_for(replaced, 'the page started again', 60)
+        self.browser.wait_for(lambda: self.settled(lambda: self.browser.evaluate(
+            'document.readyState === "complete" && !window.quorvelBeforeUpdate')), 'the page started again', 60)
         return True
 
     def test_progress_shows_from_the_first_bytes_before_qt(self):
@@ -368,7 +369,9 @@ class SiteTest(unittest.TestCase):
         self.serve(options.site)
         self.navigate()
         self.wait_program()
-        self.assertEqual(self.browser.evaluate('document.title'), options.product)
+        title = self.browser.wait_for(lambda: self.settled(lambda: self.browser.evaluate('document.title')),
+                                      'the page\'s title', 20)
+        self.assertEqual(title, options.product)
         manifest = self.browser.evaluate("fetch('manifest.webmanifest').then((r) => r.json())")
         maskable = [icon for icon in manifest['icons'] if 'maskable' in icon.get('purpose', '').split()]
         self.assertTrue(maskable, manifest['icons'])
