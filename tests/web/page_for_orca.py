@@ -49,12 +49,15 @@ def controls_on_the_bus():
 
 def command(browser, binary, url, profile):
     if browser == 'chromium':
+        # A Greek page in an English browser: no offer to translate it, whose
+        # bubble would take the Tab key (the switch alone does not hold it).
+        os.makedirs(os.path.join(profile, 'Default'))
+        with open(os.path.join(profile, 'Default', 'Preferences'), 'w', encoding='utf-8') as prefs:
+            prefs.write('{"translate": {"enabled": false}}')
         return [binary, '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
                 '--disable-component-update', '--disable-sync', '--disable-default-apps', '--disable-extensions',
                 '--mute-audio', f'--user-data-dir={profile}', '--force-renderer-accessibility',
-                # A Greek page in an English browser: no offer to translate
-                # it, whose bubble would take the Tab key.
-                '--disable-features=Translate',
+                '--disable-features=Translate,TranslateUI',
                 '--window-size=1024,768', f'--app={url}']
     if browser == 'firefox':
         with open(os.path.join(profile, 'user.js'), 'w', encoding='utf-8') as prefs:
