@@ -6,6 +6,7 @@
 # webdriver.py for WebKitGTK), the keys they know, and the static web server
 # on 127.0.0.1 that serves the site to them (siteserver.py).
 import subprocess
+import sys
 import time
 
 from siteserver import Site  # noqa: F401 (the tests import it from here)
@@ -31,6 +32,33 @@ def end_process(process):
     except subprocess.TimeoutExpired:
         process.kill()
         process.wait()
+
+
+class PageCrash(RuntimeError):
+    """The browser's page process died under its driver."""
+
+
+class AgainAfterACrash:
+    """A test case mixin. WebKitGTK's page process now and then dies under
+    its driver (seen about once in a dozen runs, never twice in a row, in
+    pages that load and run normally otherwise): a case it takes down runs
+    once more, in a new browser, and says so. A page that crashes the
+    browser every time still fails."""
+
+    def _callSetUp(self):
+        self._again_after_a_crash(self.setUp, [])
+
+    def _callTestMethod(self, method):
+        self._again_after_a_crash(method, [self.tearDown, self.setUp])
+
+    def _again_after_a_crash(self, step, restart):
+        try:
+            step()
+        except PageCrash as crash:
+            print(f'\n{self.id()}: {crash}; once more in a new browser', file=sys.stderr)
+            for again in restart:
+                again()
+            step()
 
 
 class Browser:

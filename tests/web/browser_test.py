@@ -22,7 +22,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import Site  # noqa: E402
+from browser import AgainAfterACrash, Site  # noqa: E402
 
 SECTIONS = ['ΠΕ', 'ΤΕ', 'ΔΕ', '1βάθμια']
 # The hours box, by the description that names its keys.
@@ -282,7 +282,7 @@ class Page:
         self.browser.type(hours)
 
 
-class BrowserTest(unittest.TestCase):
+class BrowserTest(AgainAfterACrash, unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.site = Site(options.site)

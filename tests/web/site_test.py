@@ -26,6 +26,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from browser import AgainAfterACrash, PageCrash  # noqa: E402
 from browser_test import Page, start_browser  # noqa: E402
 from siteserver import Site, age_files  # noqa: E402
 
@@ -176,7 +177,7 @@ def leb128(value):
             return bytes(encoded)
 
 
-class SiteTest(unittest.TestCase):
+class SiteTest(AgainAfterACrash, unittest.TestCase):
     def setUp(self):
         self.folder = tempfile.mkdtemp(prefix='quorvel-site-test-')
         self.site = None
@@ -212,6 +213,8 @@ class SiteTest(unittest.TestCase):
         engine's driver cannot read the page."""
         try:
             return read()
+        except PageCrash:
+            raise
         except RuntimeError:
             return None
 

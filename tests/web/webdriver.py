@@ -17,7 +17,7 @@ import time
 import urllib.error
 import urllib.request
 
-from browser import Browser, WebDriverInput, end_process
+from browser import Browser, PageCrash, WebDriverInput, end_process
 
 # Big enough for a page of 1024 × 768 CSS pixels at a ratio of 3, with the
 # browser's toolbar.
@@ -89,23 +89,50 @@ class WebKit(WebDriverInput, Browser):
             shutil.rmtree(self.scratch, ignore_errors=True)
 
     def call(self, method, path, body=None):
-        """One WebDriver command; its value, or RuntimeError with its error."""
+        """One WebDriver command; its value, or RuntimeError with its error
+        (PageCrash where the page's process died)."""
+        value, error = self._request(method, path, body)
+        if error is None:
+            return value
+        said = f'{method} {path}: {value.get("error")}: {value.get("message")}'
+        if self.session and path.startswith(self.session) and self._page_crashed(value):
+            raise PageCrash(said)
+        raise RuntimeError(said)
+
+    def _request(self, method, path, body):
         request = urllib.request.Request(f'http://127.0.0.1:{self.port}{path}', method=method,
                                          data=None if body is None else json.dumps(body).encode(),
                                          headers={'Content-Type': 'application/json; charset=utf-8'})
         try:
             with urllib.request.urlopen(request, timeout=120) as reply:
-                return json.loads(reply.read())['value']
+                return json.loads(reply.read())['value'], None
         except urllib.error.HTTPError as error:
             value = json.loads(error.read()).get('value', {})
-            raise RuntimeError(f'{method} {path}: {value.get("error")}: {value.get("message")}') from None
+            return value, value.get('error', 'unknown error')
+
+    def _page_crashed(self, value):
+        """Whether the error came of the page's process dying. A script's
+        result the driver cannot read may come of that, or only of a page
+        being replaced while the script ran: a plain script tells which.
+        The next page gets a new browser."""
+        message = value.get('message', '')
+        crashed = value.get('error') == 'invalid session id' and 'crash' in message
+        if not crashed and message == 'Could not parse script result':
+            _, error = self._request('POST', f'{self.session}/execute/sync', {'script': 'return 1;', 'args': []})
+            crashed = error is not None
+        if crashed:
+            self.fresh_browser_wanted = True
+        return crashed
 
     def command(self, method, path, body=None):
         return self.call(method, f'{self.session}{path}', body)
 
     def _start_browser(self, ratio):
         if self.session:
-            self.call('DELETE', self.session)
+            try:
+                self.call('DELETE', self.session)
+            except RuntimeError:
+                pass  # a crashed page's session is gone already
         # The browser is started through env, the one way to give it an
         # environment of its own; the page may read the clipboard without
         # asking the user.
