@@ -46,7 +46,10 @@ compiler=$(emcc --version 2>/dev/null | head -n 1)
 # headers for cross-origin isolation that a plain static server does not
 # send). The third-party libraries are Qt's bundled ones. The sources are
 # compiled in batches (Qt's unity build): the same code in half the compiler
-# runs, which takes the build from about 37 minutes of CPU to 24.
+# runs, which takes the build from about 37 minutes of CPU to 24. Qt's
+# fonts stay out of the program, which brings them cut to what it shows
+# (lib/fonts/ keeps Qt's DejaVu Sans for it to cut), and so do the pictures
+# of the styles' standard icons, none of which it shows.
 configure_options=(
     -G Ninja
     -DCMAKE_BUILD_TYPE=Release
@@ -72,6 +75,8 @@ configure_options=(
     -DFEATURE_jpeg=OFF
     -DFEATURE_gif=OFF
     -DFEATURE_ico=OFF
+    -DFEATURE_wasm_fonts=OFF
+    -DFEATURE_style_standard_icons=OFF
     -DFEATURE_textodfwriter=OFF
     -DFEATURE_textmarkdownreader=OFF
     -DFEATURE_textmarkdownwriter=OFF
@@ -146,6 +151,11 @@ $(printf '        %s \\\n' "${configure_options[@]}" | sed 'N;s/^\( *-G\) \\\n *
         "-DCMAKE_CXX_FLAGS=$flags"
     cmake --build build
     cmake --install build
+    mkdir -p prefix/lib/fonts
+    cp source/src/3rdparty/wasm/{DejaVuSans.ttf,DEJAVU-LICENSE} prefix/lib/fonts/
+
+(the last two keep Qt's DejaVu Sans, which this Qt does not build in, for
+the program to cut and bring itself).
 EOF
     exit 0
 fi
@@ -169,7 +179,9 @@ prepare_qt_build() {
     done
 }
 build_qt_from_source "$cache_root/qt-web" "the WebAssembly Qt"
-finish_qt_build lib/libQt6Core.a lib/libQt6Gui.a lib/libQt6Widgets.a plugins/platforms/libqwasm.a \
+mkdir -p "$prefix/lib/fonts"
+cp "$work"/source/src/3rdparty/wasm/{DejaVuSans.ttf,DEJAVU-LICENSE} "$prefix/lib/fonts/"
+finish_qt_build lib/fonts/DejaVuSans.ttf lib/libQt6Core.a lib/libQt6Gui.a lib/libQt6Widgets.a plugins/platforms/libqwasm.a \
     plugins/platforms/wasm_shell.html plugins/platforms/qtloader.js bin/qt-cmake
 # Beside the source package, for a release to hand out with it.
 [ ${#patches[@]} -eq 0 ] || cp "${patches[@]}" "$prefix/source-package/"

@@ -2,13 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The Quorvel developers
 #
-# cut-font.py SOURCE.ttf OUTPUT.ttf
+# cut-font.py SOURCE.ttf OUTPUT.ttf [FAMILY]
 #
-# Cuts a face of Liberation Sans down to the characters the program can show
-# (Latin, Greek, the punctuation of both), without hinting, and names it
-# Quorvel Sans: the SIL Open Font License reserves the name Liberation for
-# the unmodified fonts. Glyph shapes and advance widths stay as they are, so
-# captions measure as in Liberation Sans.
+# Cuts a font down to the characters the program can show (Latin, Greek, the
+# punctuation of both), without hinting, which Qt does not use in the page.
+# Glyph shapes, advance widths and kerning stay as they are, so text measures
+# and draws as in the whole font. With FAMILY, the cut font is renamed to it:
+# the SIL Open Font License reserves the name Liberation for the unmodified
+# fonts, so the cut Liberation Sans is Quorvel Sans. (DejaVu's licence asks
+# only that a modified font's name lack "Bitstream" and "Vera".)
 import sys
 
 from fontTools import subset
@@ -24,27 +26,34 @@ UNICODES = [
 ]
 
 
-def main(source, output):
+def rename(font, family):
+    old = font['name'].getDebugName(1)
+    for record in font['name'].names:
+        text = record.toUnicode()
+        renamed = text.replace(old, family).replace(old.replace(' ', ''), family.replace(' ', ''))
+        if renamed != text:
+            record.string = renamed
+
+
+def main(source, output, family=None):
     options = subset.Options()
     options.hinting = False
     options.name_IDs = ['*']
     options.name_languages = ['*']
     options.layout_features = ['*']
     options.notdef_outline = True
-    options.drop_tables += ['FFTM']  # a FontForge timestamp
+    # A FontForge timestamp, and the mathematical layout no text here uses.
+    options.drop_tables += ['FFTM', 'MATH']
     font = TTFont(source)
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=UNICODES)
     subsetter.subset(font)
-    for record in font['name'].names:
-        text = record.toUnicode()
-        renamed = text.replace('Liberation Sans', 'Quorvel Sans').replace('LiberationSans', 'QuorvelSans')
-        if renamed != text:
-            record.string = renamed
+    if family:
+        rename(font, family)
     font.save(output)
 
 
 if __name__ == '__main__':
-    if len(sys.argv) != 3:
-        sys.exit('usage: cut-font.py SOURCE.ttf OUTPUT.ttf')
-    main(sys.argv[1], sys.argv[2])
+    if len(sys.argv) not in (3, 4):
+        sys.exit('usage: cut-font.py SOURCE.ttf OUTPUT.ttf [FAMILY]')
+    main(*sys.argv[1:])

@@ -6,7 +6,7 @@
 #
 # Prints the site's THIRD-PARTY-NOTICES.txt: what the program's .wasm holds besides
 # Quorvel (Qt, the third-party code inside Qt, emscripten's C and C++ runtime)
-# and the font the page brings, each with its licence and where its source
+# and the fonts the page brings, each with its licence and where its source
 # is; then the copyright files Debian ships with those packages, which hold
 # every licence text they ask to be handed on. Runs where the site is built
 # (Debian 13), whose packages they are.
@@ -28,7 +28,8 @@ copyrights=(
     "emscripten|/usr/share/doc/emscripten/copyright"
     "Liberation Sans|/usr/share/doc/fonts-liberation2/copyright"
 )
-for entry in "${copyrights[@]}"; do
+dejavu_licence=$qt/lib/fonts/DEJAVU-LICENSE
+for entry in "${copyrights[@]}" "DejaVu Sans|$dejavu_licence"; do
     [ -f "${entry#*|}" ] || fail "${entry#*|} is missing"
 done
 
@@ -45,7 +46,7 @@ statically from Quorvel and from:
   GNU Lesser General Public License version 3 or the GNU General Public
   License version 2 or 3; with the third-party code that Qt builds in
   (zlib, libpng, FreeType, HarfBuzz, PCRE2, double-conversion, the Unicode
-  data, the DejaVu Sans and DejaVu Sans Mono fonts and others), each under
+  data and others), each under
   the licence the Qt section below names for its files.
   Source: Debian's source package qt6-base, version $qt_version
   (qt6-base_*.dsc and its tarballs, beside this zip in the release; or
@@ -63,15 +64,23 @@ statically from Quorvel and from:
   or Debian's source package (apt-get source emscripten=$emscripten_version).
 - qtloader.<digest>.js, Qt's loader for the page, from the same Qt source.
 
-The page brings a font, built into the .wasm: "Quorvel Sans", Liberation
-Sans (Debian's fonts-liberation2, version $liberation_version) cut to the
-characters the program shows and unhinted, and so renamed, as the SIL Open
-Font License 1.1 asks of a modified version. It stays under that licence
-(below, in the Liberation Sans section).
+The page brings two fonts, built into the .wasm, each cut to the characters
+the program shows and unhinted:
+- "Quorvel Sans", Liberation Sans (Debian's fonts-liberation2, version
+  $liberation_version), so renamed, as the SIL Open Font License 1.1 asks of a
+  modified version. It stays under that licence (below, in the Liberation
+  Sans section).
+- DejaVu Sans, from the same Qt source (src/3rdparty/wasm/DejaVuSans.ttf),
+  under the Bitstream Vera and Arev fonts' licence (below, in the DejaVu
+  Sans section), which lets a modified font keep a name without "Bitstream"
+  and "Vera".
 
 EOF
+section() {
+    printf '\n%s\n%s\n\n' "$1" "$(printf '%*s' "${#1}" '' | tr ' ' '=')"
+    cat "$2"
+}
 for entry in "${copyrights[@]}"; do
-    title="${entry%%|*}, as Debian lists its copyright and licences"
-    printf '\n%s\n%s\n\n' "$title" "$(printf '%*s' "${#title}" '' | tr ' ' '=')"
-    cat "${entry#*|}"
+    section "${entry%%|*}, as Debian lists its copyright and licences" "${entry#*|}"
 done
+section "DejaVu Sans, its licence as the Qt source holds it" "$dejavu_licence"

@@ -4,9 +4,6 @@
 
 #include <QStringList>
 
-#ifdef Q_OS_WASM
-#include <QDir>
-#endif
 #if defined(Q_OS_WASM) || !defined(Q_OS_WIN)
 #include <QFontDatabase>
 #endif
@@ -22,19 +19,20 @@ const QString DesignFamily = QStringLiteral("Microsoft Sans Serif");
 const QString DesignFamily = QStringLiteral("MS Sans Serif");
 #endif
 #ifdef Q_OS_WASM
-// A browser offers a page no fonts of the system's: the program brings
-// Liberation Sans, cut to the characters it shows and so renamed.
+// A browser offers a page none of the system's fonts, and the page's Qt is
+// built without its own: the program brings Liberation Sans, cut to the
+// characters it shows and so renamed, and DejaVu Sans, cut likewise, Qt's
+// default font in a page, in which its menus and tooltips are drawn.
 const QString BundledFamily = QStringLiteral("Quorvel Sans");
-const QString BundledFaces = QStringLiteral(":/classicfont");
+constexpr const char *BundledFaces[] = {"QuorvelSans-Regular.ttf", "QuorvelSans-Bold.ttf", "DejaVuSans.ttf"};
 #endif
 
 void installSubstitutes()
 {
     static const bool installed = [] {
 #ifdef Q_OS_WASM
-        const QStringList faces = QDir(BundledFaces).entryList(QDir::Files);
-        for (const QString &face : faces)
-            QFontDatabase::addApplicationFont(BundledFaces + QLatin1Char('/') + face);
+        for (const char *face : BundledFaces)
+            QFontDatabase::addApplicationFont(QStringLiteral(":/pagefonts/") + QLatin1String(face));
         QFont::insertSubstitution(DesignFamily, BundledFamily);
 #endif
         QFont::insertSubstitutions(DesignFamily, classicFontStandIns());
