@@ -35,6 +35,8 @@ SHIFT = ('Shift',)
 # The role a screen reader gets from an element of Qt's accessibility layer,
 # in Chromium's words: by its own role, its input type or its tag.
 ELEMENT_ROLES = {'text': 'textbox', 'range': 'slider', 'submit': 'button', 'div': 'StaticText'}
+# Qt's own word for the paste of the box's menu.
+PASTE = 'Επικόλληση'
 # A function of visit that calls visit on each element under the page's
 # #screen, through the shadow roots in which Qt keeps its windows, and returns
 # what visit collected.
@@ -163,6 +165,26 @@ class Page:
         # with nothing to switch on first.
         self.browser.wait_for(lambda: len(self.choices()) == len(SECTIONS), 'the accessible controls', 120)
 
+    # What only Chromium's DevTools protocol can ask of the browser: the
+    # tests that need it skip elsewhere (BrowserTest.devtools).
+
+    def allow_clipboard(self):
+        """Reading and writing the clipboard allowed without asking."""
+        self.browser.allow_clipboard(self.url.rstrip('/'))
+
+    def refuse_clipboard_read(self):
+        """Reading the clipboard refused, as a user answers the browser's
+        question; writing still allowed."""
+        self.browser.send('Browser.setPermission', origin=self.url.rstrip('/'),
+                          permission={'name': 'clipboard-read'}, setting='denied')
+
+    def set_clipboard(self, text):
+        self.browser.evaluate(f'navigator.clipboard.writeText({text!r})')
+
+    def live_region(self):
+        """What the program last said to a screen reader."""
+        return self.browser.evaluate("document.getElementById('announcer').textContent")
+
     def nodes(self):
         """What the page gives a screen reader, each with its role, name,
         value and description: Chromium's accessibility tree; elsewhere the
@@ -269,6 +291,17 @@ class Page:
     def type(self, text):
         self.browser.type(text)
 
+    def tap(self, x, y):
+        self.browser.touch('start', x, y)
+        self.browser.touch('end')
+
+    def hold(self, x, y):
+        """A finger held still, twice as long as the press and hold a menu
+        waits for."""
+        self.browser.touch('start', x, y)
+        time.sleep(1.6)
+        self.browser.touch('end')
+
     def wait_figures(self, expected, what):
         return self.browser.wait_for(lambda: self.figures() == expected, f'{what}: {expected}, '
                                      f'while the page shows {self.figures()}', 20)
@@ -296,6 +329,12 @@ class BrowserTest(unittest.TestCase):
 
     def setUp(self):
         self.page.open()
+
+    def devtools(self, what):
+        """Skips the test in an engine whose driver has no way to ask for what
+        (only Chromium's DevTools protocol has)."""
+        if not hasattr(self.browser, 'send'):
+            self.skipTest(f'{what}: only through DevTools, in Chromium')
 
     def test_controls_and_figures_have_names(self):
         # What a screen reader finds in the page (in Chromium's tree; in the
@@ -541,6 +580,50 @@ class BrowserTest(unittest.TestCase):
                                                'the address on the clipboard', 20), address)
         page.key('Escape')
         self.browser.wait_for(lambda: not page.window('Πληροφορίες'), 'the about window closed again')
+
+    def test_menu_pastes_what_the_clipboard_holds_now(self):
+        # The box's menu pastes the clipboard as it is when the user asks,
+        # read through the browser, after the page saw another text pasted
+        # with Ctrl+V; where the browser refuses, nothing is pasted, and the
+        # user and a screen reader are told.
+        self.devtools('granting or refusing the clipboard to the page')
+        page = self.page
+        self.addCleanup(self.browser.send, 'Browser.resetPermissions')
+        for pointer, read_allowed in [('mouse', True), ('finger', True), ('mouse', False)]:
+            with self.subTest(pointer=pointer, read_allowed=read_allowed):
+                page.open(390, 700, 3, phone=True) if pointer == 'finger' else page.open()
+                page.allow_clipboard()
+                page.set_clipboard('777')
+                page.choose(1)
+                page.click(*page.centre(HOURS))
+                page.key('v', CONTROL)
+                page.wait_figures(conversions[1, 777], 'pasted with Ctrl+V')
+                page.enter_hours('')
+                page.set_clipboard('98765')
+                if not read_allowed:
+                    page.refuse_clipboard_read()
+                shown = len(self.browser.evaluate(WINDOWS))
+                if pointer == 'finger':
+                    page.hold(*page.centre(HOURS))
+                else:
+                    page.click(*page.centre(HOURS), 'right')
+                self.browser.wait_for(lambda: len(self.browser.evaluate(WINDOWS)) > shown, "the box's menu")
+                paste = page.centre(PASTE)
+                page.listen()
+                page.tap(*paste) if pointer == 'finger' else page.click(*paste)
+                if read_allowed:
+                    page.wait_figures(conversions[1, 98765], "pasted from the box's menu")
+                    continue
+                # Said once through the live region; shown in a tool tip, a
+                # window of its own just under the box once the menu is gone
+                # (Qt gives a tool tip's window nothing a screen reader reads).
+                self.assertEqual(len(self.browser.wait_for(page.news, 'the refusal said')), 1)
+                left, _, right, bottom = page.box(HOURS)
+                self.browser.wait_for(lambda: [tip for tip in self.browser.evaluate(WINDOWS)[shown:]
+                                               if not tip['title'] and bottom <= tip['y'] <= bottom + 40
+                                               and tip['x'] < right and left < tip['x'] + tip['width']],
+                                      'the refusal shown under the box')
+                self.assertEqual(page.control(HOURS)['value'], '')
 
     def test_page_opens_again_without_the_network(self):
         page = self.page
