@@ -625,7 +625,32 @@ class BrowserTest(unittest.TestCase):
                                       'the refusal shown under the box')
                 self.assertEqual(page.control(HOURS)['value'], '')
 
-    def test_page_opens_again_without_the_network(self):
+    def test_links_by_touch(self):
+        # A finger's tap on a link opens it; a finger held on it offers its
+        # menu, whose copy leaves the address on the clipboard.
+        if 'touch' in self.browser.lacks:
+            self.skipTest(self.browser.lacks['touch'])
+        page = self.page
+        page.open(390, 700, 3, phone=True)
+        page.allow_clipboard()
+        page.set_clipboard('')
+        self.browser.evaluate("(window.opened = [], window.open = (url) => { opened.push(url); return null; }, 0)")
+        page.tap(*page.centre('Πληροφορίες για το πρόγραμμα'))
+        self.browser.wait_for(lambda: page.window('Πληροφορίες'), 'the about window')
+        address = next(control['name'] for control in page.controls() if control['name'].startswith('https://'))
+        shown = len(self.browser.evaluate(WINDOWS))
+        page.hold(*page.centre(address))
+        self.browser.wait_for(lambda: len(self.browser.evaluate(WINDOWS)) > shown, "the link's menu")
+        self.assertEqual(self.browser.evaluate('opened'), [])
+        page.tap(*page.centre('Αντιγραφή διεύθυνσης'))
+        self.assertEqual(self.browser.wait_for(lambda: self.browser.evaluate('navigator.clipboard.readText()'),
+                                               'the address on the clipboard', 20), address)
+        self.browser.wait_for(lambda: len(self.browser.evaluate(WINDOWS)) == shown, 'the menu closed')
+        page.tap(*page.centre(address))
+        self.assertEqual(self.browser.wait_for(lambda: self.browser.evaluate('opened'), 'the link opened'),
+                         [address])
+
+
         page = self.page
         # The service worker keeps the files once the page has run.
         self.browser.wait_for(lambda: self.browser.evaluate(
