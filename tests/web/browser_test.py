@@ -14,6 +14,7 @@
 # behind the canvas, from which the browser builds its tree. The expected
 # figures come from PROGRAM, the conversions compiled for this machine.
 import argparse
+import base64
 import os
 import re
 import subprocess
@@ -55,14 +56,17 @@ EVERY_ELEMENT = '''
         walk(screen);
     return found;
 })'''
-# The windows Qt shows in the page, with their title bars' text.
+# The windows Qt shows in the page, with their title bars' text and
+# colours.
 WINDOWS = EVERY_ELEMENT + '''((element, found) => {
     if (!element.classList.contains('qt-window'))
         return;
     const box = element.getBoundingClientRect();
     const title = element.querySelector('.window-name');
+    const bar = element.querySelector('.title-bar');
     found.push({title: title ? title.textContent : '', x: box.x, y: box.y, width: box.width,
-                height: box.height});
+                height: box.height, background: getComputedStyle(element).backgroundColor,
+                titleColour: bar ? getComputedStyle(bar).color : ''});
 })
 '''
 # Every element in the accessibility containers of Qt's windows, however
@@ -129,6 +133,34 @@ NAMED_CONTROLS = [('radio', 'ΠΕ'), ('radio', 'ΤΕ'), ('radio', 'ΔΕ'), ('rad
                   ('button', 'Πατήστε στο εικονίδιο για να εμφανιστεί ο τύπος υπολογισμού'),
                   ('button', 'Πληροφορίες για το πρόγραμμα'), ('group', 'Κλάδος')]
 
+# The most a pixel in a square of the picture (a data: URL of the page's
+# screenshot) differs from the square's corner, the background, in WCAG's
+# contrast: how well an indicator drawn there stands out.
+EDGE_CONTRAST = '''(async (source, x, y, size) => {
+    const picture = new Image();
+    picture.src = source;
+    await picture.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = picture.naturalWidth;
+    canvas.height = picture.naturalHeight;
+    const context = canvas.getContext('2d');
+    context.drawImage(picture, 0, 0);
+    const ratio = picture.naturalWidth / innerWidth;
+    const side = Math.round(size * ratio);
+    const pixels = context.getImageData(Math.round(x * ratio), Math.round(y * ratio), side, side).data;
+    const luminance = (at) => [0, 1, 2].map((channel) => {
+        const value = pixels[at + channel] / 255;
+        return value <= 0.04045 ? value / 12.92 : ((value + 0.055) / 1.055) ** 2.4;
+    }).reduce((sum, value, channel) => sum + [0.2126, 0.7152, 0.0722][channel] * value, 0);
+    const background = luminance(0);
+    let most = 1;
+    for (let at = 0; at < pixels.length; at += 4) {
+        const shade = luminance(at);
+        most = Math.max(most, (Math.max(shade, background) + 0.05) / (Math.min(shade, background) + 0.05));
+    }
+    return most;
+})'''
+
 options = None
 conversions = {}
 
@@ -152,6 +184,18 @@ def read_conversions(program):
     return table
 
 
+def luminance(colour):
+    """The relative luminance of a CSS rgb() colour, as WCAG measures it."""
+    channels = [int(part) / 255 for part in re.findall(r'\d+', colour)[:3]]
+    linear = [value / 12.92 if value <= 0.04045 else ((value + 0.055) / 1.055) ** 2.4 for value in channels]
+    return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+
+
+def contrast(one, other):
+    lighter, darker = sorted((luminance(one), luminance(other)), reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
+
+
 class Page:
     """The program's page in one browser, as its user and screen reader meet it."""
 
@@ -168,6 +212,11 @@ class Page:
     # What only Chromium's DevTools protocol can ask of the browser: the
     # tests that need it skip elsewhere (BrowserTest.devtools).
 
+    def prefer_dark(self, dark=True):
+        """The browser's colour scheme, as the system's dark preference sets it."""
+        self.browser.send('Emulation.setEmulatedMedia', features=[
+            {'name': 'prefers-color-scheme', 'value': 'dark' if dark else 'light'}])
+
     def allow_clipboard(self):
         """Reading and writing the clipboard allowed without asking."""
         self.browser.allow_clipboard(self.url.rstrip('/'))
@@ -181,9 +230,9 @@ class Page:
     def set_clipboard(self, text):
         self.browser.evaluate(f'navigator.clipboard.writeText({text!r})')
 
-    def live_region(self):
-        """What the program last said to a screen reader."""
-        return self.browser.evaluate("document.getElementById('announcer').textContent")
+    def screenshot(self):
+        """The page as shown, as a data: URL."""
+        return 'data:image/png;base64,' + base64.b64encode(self.browser.screenshot()).decode()
 
     def nodes(self):
         """What the page gives a screen reader, each with its role, name,
@@ -650,7 +699,25 @@ class BrowserTest(unittest.TestCase):
         self.assertEqual(self.browser.wait_for(lambda: self.browser.evaluate('opened'), 'the link opened'),
                          [address])
 
+    def test_dark(self):
+        # With the system's dark preference the windows turn dark, their
+        # title bars with them, and an unchecked choice still shows its edge.
+        self.devtools("the system's dark preference")
+        page = self.page
+        page.open(800, 600)
+        self.addCleanup(page.prefer_dark, False)
+        page.prefer_dark()
+        main = self.browser.wait_for(lambda: (lambda window: window if luminance(window['background']) < 0.2 else None)(
+            page.window(options.product)), 'a dark title bar')
+        self.assertGreaterEqual(contrast(main['titleColour'], main['background']), 7)
+        for choice in page.choices():
+            with self.subTest(choice=choice['name']):
+                # The indicator, at the choice's left, as high as it.
+                edge = self.browser.evaluate(EDGE_CONTRAST + f'({page.screenshot()!r}, {choice["x"]}, {choice["y"]}, '
+                                             f'{0.8 * choice["height"]})')
+                self.assertGreaterEqual(edge, 3)
 
+    def test_page_opens_again_without_the_network(self):
         page = self.page
         # The service worker keeps the files once the page has run.
         self.browser.wait_for(lambda: self.browser.evaluate(
