@@ -4,6 +4,7 @@
 #include "resources/qttranslation.h"
 #include "toolkit/accessiblefactory.h"
 #include "toolkit/desktopsession.h"
+#include "toolkit/indicatoroutlinestyle.h"
 #include "toolkit/modal.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
     // Ties the windows to the installed desktop entry, for their icon on Wayland.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVEL_APP_ID));
     installQtTranslation(*app);
+    IndicatorOutlineStyle::install();
     AccessibleFactory::install();
     frmBasic window;
     Modal::showWindow(&window);

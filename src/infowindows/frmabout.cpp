@@ -88,6 +88,8 @@ MouseLabel *createLink(QWidget *parent, const char *name, const QString &address
     link->setAccessibleRole(QAccessible::Link);
     // Reached with Tab; a click leaves the focus where it was.
     link->setFocusPolicy(Qt::TabFocus);
+    // As a phone's links: a tap opens it, a finger held on it offers its menu.
+    link->setFingerWaitsForTap(true);
     return link;
 }
 

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Quorvel developers
 #include "toolkit/desktopsession.h"
 
+#include "toolkit/titlebarstyle.h"
 #include "toolkit/versioninfo.h"
 
 #include <QApplication>
@@ -215,7 +216,9 @@ std::unique_ptr<QApplication> startApplication(int &argc, char **argv)
     qputenv("QT_WASM_ENABLE_ACCESSIBILITY", "1");
 #endif
     // One platform, always there.
-    return std::make_unique<QApplication>(argc, argv);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    TitleBarStyle::install();
+    return application;
 }
 
 #endif

@@ -3,6 +3,7 @@
 #include "toolkit/mouselabel.h"
 
 #include "toolkit/accessiblefactory.h"
+#include "toolkit/touchhold.h"
 #include "toolkit/twips.h"
 
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 #include <QStylePainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 bool reportedButton(Qt::MouseButton button)
@@ -20,11 +22,17 @@ bool reportedButton(Qt::MouseButton button)
 }
 } // namespace
 
-MouseLabel::MouseLabel(QWidget *parent) : QLabel(parent)
+namespace {
+constexpr int LeftCode = 1;
+constexpr int RightCode = 2;
+} // namespace
+
+MouseLabel::MouseLabel(QWidget *parent) : QLabel(parent), m_touchHold(new TouchHold(this))
 {
     AccessibleFactory::install();
     // Moves with no button held are reported too, with button code 0.
     setMouseTracking(true);
+    connect(m_touchHold, &TouchHold::held, this, [this](QPointF, QPointF position) { fingerHeld(position); });
 }
 
 int MouseLabel::buttonCode(Qt::MouseButtons buttons)
@@ -78,6 +86,11 @@ bool MouseLabel::event(QEvent *event)
 {
     // A modal window opened while a button is held here (from a key) gets the
     // release, which would never reach the label: the press ends now instead.
+    if (event->type() == QEvent::WindowBlocked && m_finger != Finger::None) {
+        // A finger's touch not yet told is forgotten.
+        m_touchHold->release();
+        m_finger = Finger::None;
+    }
     if (event->type() == QEvent::WindowBlocked && m_held) {
         m_held = false;
         m_clickPending = false;
@@ -98,9 +111,59 @@ void MouseLabel::press(const QMouseEvent *event)
                    twipsFromPixels(event->position().y()));
 }
 
+bool MouseLabel::fingerPress(const QMouseEvent *event)
+{
+    if (!m_fingerWaitsForTap || !TouchHold::byFinger(event))
+        return false;
+    m_finger = Finger::Landed;
+    m_fingerLanding = event->position();
+    m_held = false;
+    m_touchHold->press(event);
+    return true;
+}
+
+bool MouseLabel::fingerMove(const QMouseEvent *event)
+{
+    if (m_finger == Finger::None)
+        return false;
+    m_touchHold->move(event);
+    if (m_finger == Finger::Landed && !m_touchHold->isWaiting())
+        m_finger = Finger::SlidAway;
+    return true;
+}
+
+void MouseLabel::fingerHeld(QPointF position)
+{
+    if (m_finger != Finger::Landed)
+        return;
+    m_finger = Finger::Held;
+    m_held = true;
+    emit mouseDown(RightCode, 0, twipsFromPixels(position.x()), twipsFromPixels(position.y()));
+}
+
+bool MouseLabel::fingerRelease(const QMouseEvent *event)
+{
+    if (m_finger == Finger::None)
+        return false;
+    m_touchHold->release();
+    const Finger finger = std::exchange(m_finger, Finger::None);
+    m_held = false;
+    const float x = twipsFromPixels(event->position().x());
+    const float y = twipsFromPixels(event->position().y());
+    if (finger == Finger::Held) {
+        emit mouseUp(RightCode, 0, x, y);
+    } else if (finger == Finger::Landed) {
+        emit mouseDown(LeftCode, 0, twipsFromPixels(m_fingerLanding.x()), twipsFromPixels(m_fingerLanding.y()));
+        emit mouseUp(LeftCode, 0, x, y);
+        if (rect().contains(event->position().toPoint()))
+            emit click();
+    }
+    return true;
+}
+
 void MouseLabel::mousePressEvent(QMouseEvent *event)
 {
-    if (!reportedButton(event->button()))
+    if (fingerPress(event) || !reportedButton(event->button()))
         return;
     m_firstPressKept = true;
     m_firstPressTime = event->timestamp();
@@ -110,6 +173,8 @@ void MouseLabel::mousePressEvent(QMouseEvent *event)
 
 void MouseLabel::mouseMoveEvent(QMouseEvent *event)
 {
+    if (fingerMove(event))
+        return;
     m_lastPosition = event->position();
     emit mouseMove(buttonCode(event->buttons()), shiftCode(event->modifiers()), twipsFromPixels(event->position().x()),
                    twipsFromPixels(event->position().y()));
@@ -117,7 +182,7 @@ void MouseLabel::mouseMoveEvent(QMouseEvent *event)
 
 void MouseLabel::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (!reportedButton(event->button()))
+    if (fingerRelease(event) || !reportedButton(event->button()))
         return;
     const bool clicked =
         m_clickPending && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
@@ -145,7 +210,8 @@ bool MouseLabel::secondPressOfOwnDoubleClick(const QMouseEvent *event) const
 
 void MouseLabel::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    if (!reportedButton(event->button()))
+    // A second tap is a tap of its own.
+    if (fingerPress(event) || !reportedButton(event->button()))
         return;
     const bool ownDoubleClick = secondPressOfOwnDoubleClick(event);
     // Qt pairs no later press with this one.

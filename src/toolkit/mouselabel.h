@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+class TouchHold;
+
 // A label (or picture) that reports the mouse the way the windows' handlers
 // expect: buttons as codes 1 left, 2 right, 4 middle (a move carries the set
 // held, 0 for none), shift state 1 Shift, 2 Ctrl, 4 Alt, and X, Y in twips from
@@ -20,6 +22,13 @@
 // takes the mouse, and the label then reports the release itself. The second press of a double
 // click on the label, with any button, raises dblClick and no mouseDown; a
 // press that Qt pairs with a first press on another control is a press.
+//
+// A finger's touch reaches the label as the left button, the moment it lands
+// (a finger held on a track steps at once). A label that waits for a tap, as
+// a link does, reports a finger's touch once it is known instead: lifted
+// before the press-and-hold interval, as a left press where it landed, its
+// release and a click; held still, as a right press where it landed, and a
+// right release if the lift still reaches the label; slid away, as nothing.
 //
 // To an assistive technology the label is what its window makes of it (a
 // button, a slider, a link) and offers the actions the window gives it, each
@@ -37,6 +46,8 @@ public:
 
     // From a press on the label until its last button is up.
     bool isHeld() const { return m_held; }
+
+    void setFingerWaitsForTap(bool waits) { m_fingerWaitsForTap = waits; }
 
     void setAccessibleRole(QAccessible::Role role) { m_accessibleRole = role; }
     QAccessible::Role accessibleRole() const { return m_accessibleRole; }
@@ -78,6 +89,11 @@ protected:
 private:
     void press(const QMouseEvent *event);
     bool secondPressOfOwnDoubleClick(const QMouseEvent *event) const;
+    // Whether the event is a finger's that waits for a tap, taken here.
+    bool fingerPress(const QMouseEvent *event);
+    bool fingerMove(const QMouseEvent *event);
+    bool fingerRelease(const QMouseEvent *event);
+    void fingerHeld(QPointF position);
 
     struct AccessibleAction
     {
@@ -96,4 +112,17 @@ private:
     bool m_firstPressKept = false;
     quint64 m_firstPressTime = 0;
     QPointF m_firstPressPosition;
+
+    // A finger's touch, on a label that waits for a tap.
+    enum class Finger
+    {
+        None,
+        Landed,
+        Held,
+        SlidAway
+    };
+    bool m_fingerWaitsForTap = false;
+    TouchHold *m_touchHold;
+    Finger m_finger = Finger::None;
+    QPointF m_fingerLanding;
 };

@@ -2,13 +2,17 @@
 // Copyright (C) 2026 The Quorvel developers
 #include "toolkit/textbox.h"
 
+#include "toolkit/announcer.h"
+#include "toolkit/clipboard.h"
+#include "toolkit/touchhold.h"
+
 #include <QApplication>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <QValidator>
 
 #include <algorithm>
@@ -40,7 +44,7 @@ private:
 };
 } // namespace
 
-TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
+TextBox::TextBox(QWidget *parent) : QLineEdit(parent), m_touchHold(new TouchHold(this))
 {
     // QLineEdit's own length limit stays at its widest. It would cut the
     // program's longer texts, and every change of it sets the text again,
@@ -49,6 +53,8 @@ TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
     setDragEnabled(false);
     setAcceptDrops(false);
     setValidator(new UserLengthValidator(this));
+    connect(m_touchHold, &TouchHold::held, this,
+            [this](QPointF globalPosition) { popUpContextMenu(globalPosition.toPoint()); });
 }
 
 void TextBox::setUserMaxLength(int length)
@@ -72,10 +78,25 @@ int TextBox::room() const
 
 void TextBox::pasteWithinRoom()
 {
-    const QString clip = QApplication::clipboard()->text();
+    Clipboard::readText(
+        this, [this](const QString &clip) { insertWithinRoom(clip); }, [this] { tellPasteRefused(); });
+}
+
+void TextBox::insertWithinRoom(const QString &clip)
+{
     if (clip.isEmpty() && !hasSelectedText())
         return;
     insert(clip.left(std::max(room(), 0)));
+}
+
+void TextBox::tellPasteRefused()
+{
+    const QString refusal = QStringLiteral("Ο φυλλομετρητής δεν επέτρεψε την επικόλληση από το πρόχειρο.");
+    constexpr int ShownFor = 8000;
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), refusal, this, QRect(), ShownFor);
+    if (m_announcer == nullptr)
+        m_announcer = new Announcer(this);
+    m_announcer->say(refusal);
 }
 
 int TextBox::characterCode(const QKeyEvent *event)
@@ -174,7 +195,7 @@ QMenu *TextBox::createContextMenu()
     menu->addSeparator();
     addItem("Cu&t", &QLineEdit::cut, hasSelectedText());
     addItem("&Copy", &QLineEdit::copy, hasSelectedText());
-    addItem("&Paste", &TextBox::pasteWithinRoom, !QApplication::clipboard()->text().isEmpty());
+    addItem("&Paste", &TextBox::pasteWithinRoom, Clipboard::mayHoldText());
     addItem("Delete", &QLineEdit::del, hasSelectedText());
     menu->addSeparator();
     addItem("Select All", &QLineEdit::selectAll, !text().isEmpty() && selectedText() != text());
@@ -183,9 +204,14 @@ QMenu *TextBox::createContextMenu()
 
 void TextBox::contextMenuEvent(QContextMenuEvent *event)
 {
+    popUpContextMenu(event->globalPos());
+}
+
+void TextBox::popUpContextMenu(const QPoint &globalPosition)
+{
     QMenu *menu = createContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
+    menu->popup(globalPosition);
 }
 
 void TextBox::mousePressEvent(QMouseEvent *event)
@@ -194,11 +220,26 @@ void TextBox::mousePressEvent(QMouseEvent *event)
         event->accept();
         return;
     }
+    m_touchHold->press(event);
     QLineEdit::mousePressEvent(event);
+}
+
+void TextBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // A second tap soon after the first comes as a double click alone.
+    m_touchHold->press(event);
+    QLineEdit::mouseDoubleClickEvent(event);
+}
+
+void TextBox::mouseMoveEvent(QMouseEvent *event)
+{
+    m_touchHold->move(event);
+    QLineEdit::mouseMoveEvent(event);
 }
 
 void TextBox::mouseReleaseEvent(QMouseEvent *event)
 {
+    m_touchHold->release();
     // Under X11 QLineEdit pastes the primary selection on a middle release.
     if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton) {
         event->accept();

@@ -6,7 +6,9 @@
 
 #include <functional>
 
+class Announcer;
 class QMenu;
+class TouchHold;
 
 // A one-line text box with a per-character key filter and a length limit that
 // binds the user only.
@@ -27,7 +29,11 @@ class QMenu;
 // would leave more than the user's length is refused whole; only the
 // program's own text may be longer. A paste is cut to the room left, as a
 // length limit cuts it. The middle button pastes nothing: the context menu is
-// the one way to paste. Buttons other than left and right do nothing here.
+// the one way to paste. It pastes what the clipboard holds when the user asks
+// (in the browser, once the browser gives it; where it will not, the box says
+// so, in a tool tip and to a screen reader). A finger held still on the box
+// offers the menu, as the right button does. Buttons other than left and
+// right do nothing here.
 class TextBox : public QLineEdit
 {
     Q_OBJECT
@@ -59,14 +65,21 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     // How many characters the user may still put in place of the selection.
     int room() const;
     void pasteWithinRoom();
+    void insertWithinRoom(const QString &clip);
+    void tellPasteRefused();
+    void popUpContextMenu(const QPoint &globalPosition);
 
     KeyPressFilter m_keyPressFilter;
+    TouchHold *m_touchHold;
+    Announcer *m_announcer = nullptr;
     int m_userMaxLength = 32767;
     QString m_programText;
 };

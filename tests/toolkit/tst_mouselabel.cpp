@@ -3,8 +3,10 @@
 #include "toolkit/mouselabel.h"
 
 #include "support/windowevents.h"
+#include "toolkit/touchhold.h"
 
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 
 #include <memory>
@@ -25,6 +27,8 @@ private slots:
     void doubleClickIsNoSecondPress();
     void clickIsALeftPressAndReleaseOnTheLabel_data();
     void clickIsALeftPressAndReleaseOnTheLabel();
+    void aFingerIsToldOnceKnown_data();
+    void aFingerIsToldOnceKnown();
 
 private:
     std::unique_ptr<QWidget> m_window;
@@ -228,6 +232,63 @@ void TestMouseLabel::clickIsALeftPressAndReleaseOnTheLabel()
     WindowMouse::press(m_label, QPointF(40, 10), button);
     WindowMouse::release(m_label, releaseAt, button);
     QCOMPARE(spy.count(), clicks);
+}
+
+void TestMouseLabel::aFingerIsToldOnceKnown_data()
+{
+    QTest::addColumn<bool>("waitsForTap");
+    // "tap", "hold" (still past the press-and-hold interval) or "slide" (as
+    // far as a drag starts, before it).
+    QTest::addColumn<QString>("gesture");
+    // What the label reports while the finger is down, and once it lifts.
+    QTest::addColumn<QStringList>("whileDown");
+    QTest::addColumn<QStringList>("onLift");
+
+    const QStringList nothing;
+    QTest::newRow("a link's tap: a left click where it landed, as it lifts")
+        << true << QStringLiteral("tap") << nothing
+        << QStringList{QStringLiteral("down 1 at 150"), QStringLiteral("up 1"), QStringLiteral("click")};
+    QTest::newRow("a link held: a right press where it landed")
+        << true << QStringLiteral("hold") << QStringList{QStringLiteral("down 2 at 150")}
+        << QStringList{QStringLiteral("up 2")};
+    QTest::newRow("a link slid over: nothing") << true << QStringLiteral("slide") << nothing << nothing;
+    QTest::newRow("a track's touch: a left press as it lands")
+        << false << QStringLiteral("hold") << QStringList{QStringLiteral("down 1 at 150")}
+        << QStringList{QStringLiteral("up 1"), QStringLiteral("click")};
+}
+
+void TestMouseLabel::aFingerIsToldOnceKnown()
+{
+    QFETCH(bool, waitsForTap);
+    QFETCH(QString, gesture);
+    QFETCH(QStringList, whileDown);
+    QFETCH(QStringList, onLift);
+    m_label->setFingerWaitsForTap(waitsForTap);
+    QStringList told;
+    connect(m_label, &MouseLabel::mouseDown, this,
+            [&](int button, int, float x, float) { told.append(QStringLiteral("down %1 at %2").arg(button).arg(x)); });
+    connect(m_label, &MouseLabel::mouseUp, this, [&](int button) { told.append(QStringLiteral("up %1").arg(button)); });
+    connect(m_label, &MouseLabel::click, this, [&] { told.append(QStringLiteral("click")); });
+    const TouchHold *hold = m_label->findChild<TouchHold *>();
+    QVERIFY(hold);
+
+    static QPointingDevice *const finger = QTest::createTouchDevice();
+    // 10 pixels into the label: 150 twips.
+    const QPoint landing = m_label->mapTo(m_window.get(), QPoint(10, 20));
+    QPoint lifting = landing;
+    QTest::touchEvent(m_window.get(), finger).press(0, landing, m_window.get());
+    if (gesture == QStringLiteral("hold")) {
+        QTRY_COMPARE(told, whileDown);
+    } else if (gesture == QStringLiteral("slide")) {
+        lifting += QPoint(QGuiApplication::styleHints()->startDragDistance() + 1, 0);
+        QTest::touchEvent(m_window.get(), finger).move(0, lifting, m_window.get());
+        // No longer waiting: the hold can come no more.
+        QVERIFY(!hold->isWaiting());
+    }
+    QCOMPARE(told, whileDown);
+    QTest::touchEvent(m_window.get(), finger).release(0, lifting, m_window.get());
+    QCOMPARE(told, whileDown + onLift);
+    QVERIFY(!hold->isWaiting());
 }
 
 QTEST_MAIN(TestMouseLabel)

@@ -2,11 +2,14 @@
 // Copyright (C) 2026 The Quorvel developers
 #include "toolkit/textbox.h"
 
+#include "toolkit/touchhold.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 
 #include <algorithm>
@@ -37,6 +40,8 @@ private slots:
 #endif
     void contextMenuNamesNoShortcuts();
     void contextMenuUndoesTyping();
+    void aFingerHeldStillOffersTheMenu_data();
+    void aFingerHeldStillOffersTheMenu();
     void programWriteIsOneChange_data();
     void programWriteIsOneChange();
 
@@ -307,6 +312,54 @@ void TestTextBox::contextMenuUndoesTyping()
     m_box->end(false);
     QTest::keyClicks(m_box.get(), QStringLiteral("345"));
     QCOMPARE(m_box->text(), QStringLiteral("19234"));
+}
+
+void TestTextBox::aFingerHeldStillOffersTheMenu_data()
+{
+    // "tap", "hold" (still past the press-and-hold interval), "tap, hold"
+    // (a second tap at once, held) or "slide" (as far as a drag starts,
+    // before it).
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("held still: the menu, with its paste") << QStringLiteral("hold") << true;
+    QTest::newRow("a second tap held, a double click: the menu") << QStringLiteral("tap, hold") << true;
+    QTest::newRow("a tap: no menu") << QStringLiteral("tap") << false;
+    QTest::newRow("slid, as to select: no menu") << QStringLiteral("slide") << false;
+}
+
+void TestTextBox::aFingerHeldStillOffersTheMenu()
+{
+    QFETCH(QString, gesture);
+    QFETCH(bool, offered);
+    const TouchHold *hold = m_box->findChild<TouchHold *>();
+    QVERIFY(hold);
+    static QPointingDevice *const finger = QTest::createTouchDevice();
+    const QPoint landing(10, m_box->height() / 2);
+    QPoint lifting = landing;
+    if (gesture == QStringLiteral("tap, hold")) {
+        QTest::touchEvent(m_box.get(), finger).press(0, landing, m_box.get());
+        QTest::touchEvent(m_box.get(), finger).release(0, landing, m_box.get());
+    }
+    QTest::touchEvent(m_box.get(), finger).press(0, landing, m_box.get());
+    if (gesture.endsWith(QStringLiteral("hold"))) {
+        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+    } else if (gesture == QStringLiteral("slide")) {
+        lifting += QPoint(QGuiApplication::styleHints()->startDragDistance() + 1, 0);
+        QTest::touchEvent(m_box.get(), finger).move(0, lifting, m_box.get());
+    }
+    QTest::touchEvent(m_box.get(), finger).release(0, lifting, m_box.get());
+    // Nothing waits to come later.
+    QVERIFY(!hold->isWaiting());
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QCOMPARE(menu != nullptr, offered);
+    if (menu == nullptr)
+        return;
+    // Lifting the finger chose nothing; the menu is the box's own.
+    QVERIFY(menu->isVisible());
+    const QList<QAction *> actions = menu->actions();
+    QVERIFY(std::any_of(actions.begin(), actions.end(),
+                        [](const QAction *action) { return action->text() == QStringLiteral("&Paste"); }));
+    menu->close();
 }
 
 void TestTextBox::programWriteIsOneChange_data()

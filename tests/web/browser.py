@@ -17,7 +17,7 @@ KEYS = {
     'Backspace': (8, '\ue003'), 'Tab': (9, '\ue004'), 'Enter': (13, '\ue007'), 'Shift': (16, '\ue008'),
     'Control': (17, '\ue009'), 'Escape': (27, '\ue00c'), 'PageUp': (33, '\ue00e'), 'PageDown': (34, '\ue00f'),
     'End': (35, '\ue010'), 'ArrowUp': (38, '\ue013'), 'ArrowDown': (40, '\ue015'), 'F1': (112, '\ue031'),
-    'F2': (113, '\ue032'),
+    'F2': (113, '\ue032'), 'v': (86, 'v'),
 }
 # W3C WebDriver's numbers for the mouse buttons.
 BUTTONS = {'left': 0, 'middle': 1, 'right': 2}

@@ -14,6 +14,7 @@
 # behind the canvas, from which the browser builds its tree. The expected
 # figures come from PROGRAM, the conversions compiled for this machine.
 import argparse
+import base64
 import os
 import re
 import subprocess
@@ -35,6 +36,8 @@ SHIFT = ('Shift',)
 # The role a screen reader gets from an element of Qt's accessibility layer,
 # in Chromium's words: by its own role, its input type or its tag.
 ELEMENT_ROLES = {'text': 'textbox', 'range': 'slider', 'submit': 'button', 'div': 'StaticText'}
+# Qt's own word for the paste of the box's menu.
+PASTE = 'Επικόλληση'
 # A function of visit that calls visit on each element under the page's
 # #screen, through the shadow roots in which Qt keeps its windows, and returns
 # what visit collected.
@@ -53,14 +56,17 @@ EVERY_ELEMENT = '''
         walk(screen);
     return found;
 })'''
-# The windows Qt shows in the page, with their title bars' text.
+# The windows Qt shows in the page, with their title bars' text and
+# colours.
 WINDOWS = EVERY_ELEMENT + '''((element, found) => {
     if (!element.classList.contains('qt-window'))
         return;
     const box = element.getBoundingClientRect();
     const title = element.querySelector('.window-name');
+    const bar = element.querySelector('.title-bar');
     found.push({title: title ? title.textContent : '', x: box.x, y: box.y, width: box.width,
-                height: box.height});
+                height: box.height, background: getComputedStyle(element).backgroundColor,
+                titleColour: bar ? getComputedStyle(bar).color : ''});
 })
 '''
 # Every element in the accessibility containers of Qt's windows, however
@@ -127,6 +133,34 @@ NAMED_CONTROLS = [('radio', 'ΠΕ'), ('radio', 'ΤΕ'), ('radio', 'ΔΕ'), ('rad
                   ('button', 'Πατήστε στο εικονίδιο για να εμφανιστεί ο τύπος υπολογισμού'),
                   ('button', 'Πληροφορίες για το πρόγραμμα'), ('group', 'Κλάδος')]
 
+# The most a pixel in a square of the picture (a data: URL of the page's
+# screenshot) differs from the square's corner, the background, in WCAG's
+# contrast: how well an indicator drawn there stands out.
+EDGE_CONTRAST = '''(async (source, x, y, size) => {
+    const picture = new Image();
+    picture.src = source;
+    await picture.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = picture.naturalWidth;
+    canvas.height = picture.naturalHeight;
+    const context = canvas.getContext('2d');
+    context.drawImage(picture, 0, 0);
+    const ratio = picture.naturalWidth / innerWidth;
+    const side = Math.round(size * ratio);
+    const pixels = context.getImageData(Math.round(x * ratio), Math.round(y * ratio), side, side).data;
+    const luminance = (at) => [0, 1, 2].map((channel) => {
+        const value = pixels[at + channel] / 255;
+        return value <= 0.04045 ? value / 12.92 : ((value + 0.055) / 1.055) ** 2.4;
+    }).reduce((sum, value, channel) => sum + [0.2126, 0.7152, 0.0722][channel] * value, 0);
+    const background = luminance(0);
+    let most = 1;
+    for (let at = 0; at < pixels.length; at += 4) {
+        const shade = luminance(at);
+        most = Math.max(most, (Math.max(shade, background) + 0.05) / (Math.min(shade, background) + 0.05));
+    }
+    return most;
+})'''
+
 options = None
 conversions = {}
 
@@ -150,6 +184,18 @@ def read_conversions(program):
     return table
 
 
+def luminance(colour):
+    """The relative luminance of a CSS rgb() colour, as WCAG measures it."""
+    channels = [int(part) / 255 for part in re.findall(r'\d+', colour)[:3]]
+    linear = [value / 12.92 if value <= 0.04045 else ((value + 0.055) / 1.055) ** 2.4 for value in channels]
+    return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+
+
+def contrast(one, other):
+    lighter, darker = sorted((luminance(one), luminance(other)), reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
+
+
 class Page:
     """The program's page in one browser, as its user and screen reader meet it."""
 
@@ -162,6 +208,31 @@ class Page:
         # The controls are there for a screen reader from the first frame,
         # with nothing to switch on first.
         self.browser.wait_for(lambda: len(self.choices()) == len(SECTIONS), 'the accessible controls', 120)
+
+    # What only Chromium's DevTools protocol can ask of the browser: the
+    # tests that need it skip elsewhere (BrowserTest.devtools).
+
+    def prefer_dark(self, dark=True):
+        """The browser's colour scheme, as the system's dark preference sets it."""
+        self.browser.send('Emulation.setEmulatedMedia', features=[
+            {'name': 'prefers-color-scheme', 'value': 'dark' if dark else 'light'}])
+
+    def allow_clipboard(self):
+        """Reading and writing the clipboard allowed without asking."""
+        self.browser.allow_clipboard(self.url.rstrip('/'))
+
+    def refuse_clipboard_read(self):
+        """Reading the clipboard refused, as a user answers the browser's
+        question; writing still allowed."""
+        self.browser.send('Browser.setPermission', origin=self.url.rstrip('/'),
+                          permission={'name': 'clipboard-read'}, setting='denied')
+
+    def set_clipboard(self, text):
+        self.browser.evaluate(f'navigator.clipboard.writeText({text!r})')
+
+    def screenshot(self):
+        """The page as shown, as a data: URL."""
+        return 'data:image/png;base64,' + base64.b64encode(self.browser.screenshot()).decode()
 
     def nodes(self):
         """What the page gives a screen reader, each with its role, name,
@@ -269,6 +340,17 @@ class Page:
     def type(self, text):
         self.browser.type(text)
 
+    def tap(self, x, y):
+        self.browser.touch('start', x, y)
+        self.browser.touch('end')
+
+    def hold(self, x, y):
+        """A finger held still, twice as long as the press and hold a menu
+        waits for."""
+        self.browser.touch('start', x, y)
+        time.sleep(1.6)
+        self.browser.touch('end')
+
     def wait_figures(self, expected, what):
         return self.browser.wait_for(lambda: self.figures() == expected, f'{what}: {expected}, '
                                      f'while the page shows {self.figures()}', 20)
@@ -296,6 +378,12 @@ class BrowserTest(AgainAfterACrash, unittest.TestCase):
 
     def setUp(self):
         self.page.open()
+
+    def devtools(self, what):
+        """Skips the test in an engine whose driver has no way to ask for what
+        (only Chromium's DevTools protocol has)."""
+        if not hasattr(self.browser, 'send'):
+            self.skipTest(f'{what}: only through DevTools, in Chromium')
 
     def test_controls_and_figures_have_names(self):
         # What a screen reader finds in the page (in Chromium's tree; in the
@@ -541,6 +629,93 @@ class BrowserTest(AgainAfterACrash, unittest.TestCase):
                                                'the address on the clipboard', 20), address)
         page.key('Escape')
         self.browser.wait_for(lambda: not page.window('Πληροφορίες'), 'the about window closed again')
+
+    def test_menu_pastes_what_the_clipboard_holds_now(self):
+        # The box's menu pastes the clipboard as it is when the user asks,
+        # read through the browser, after the page saw another text pasted
+        # with Ctrl+V; where the browser refuses, nothing is pasted, and the
+        # user and a screen reader are told.
+        self.devtools('granting or refusing the clipboard to the page')
+        page = self.page
+        self.addCleanup(self.browser.send, 'Browser.resetPermissions')
+        for pointer, read_allowed in [('mouse', True), ('finger', True), ('mouse', False)]:
+            with self.subTest(pointer=pointer, read_allowed=read_allowed):
+                page.open(390, 700, 3, phone=True) if pointer == 'finger' else page.open()
+                page.allow_clipboard()
+                page.set_clipboard('777')
+                page.choose(1)
+                page.click(*page.centre(HOURS))
+                page.key('v', CONTROL)
+                page.wait_figures(conversions[1, 777], 'pasted with Ctrl+V')
+                page.enter_hours('')
+                page.set_clipboard('98765')
+                if not read_allowed:
+                    page.refuse_clipboard_read()
+                shown = len(self.browser.evaluate(WINDOWS))
+                if pointer == 'finger':
+                    page.hold(*page.centre(HOURS))
+                else:
+                    page.click(*page.centre(HOURS), 'right')
+                self.browser.wait_for(lambda: len(self.browser.evaluate(WINDOWS)) > shown, "the box's menu")
+                paste = page.centre(PASTE)
+                page.listen()
+                page.tap(*paste) if pointer == 'finger' else page.click(*paste)
+                if read_allowed:
+                    page.wait_figures(conversions[1, 98765], "pasted from the box's menu")
+                    continue
+                # Said once through the live region; shown in a tool tip, a
+                # window of its own just under the box once the menu is gone
+                # (Qt gives a tool tip's window nothing a screen reader reads).
+                self.assertEqual(len(self.browser.wait_for(page.news, 'the refusal said')), 1)
+                left, _, right, bottom = page.box(HOURS)
+                self.browser.wait_for(lambda: [tip for tip in self.browser.evaluate(WINDOWS)[shown:]
+                                               if not tip['title'] and bottom <= tip['y'] <= bottom + 40
+                                               and tip['x'] < right and left < tip['x'] + tip['width']],
+                                      'the refusal shown under the box')
+                self.assertEqual(page.control(HOURS)['value'], '')
+
+    def test_links_by_touch(self):
+        # A finger's tap on a link opens it; a finger held on it offers its
+        # menu, whose copy leaves the address on the clipboard.
+        if 'touch' in self.browser.lacks:
+            self.skipTest(self.browser.lacks['touch'])
+        page = self.page
+        page.open(390, 700, 3, phone=True)
+        page.allow_clipboard()
+        page.set_clipboard('')
+        self.browser.evaluate("(window.opened = [], window.open = (url) => { opened.push(url); return null; }, 0)")
+        page.tap(*page.centre('Πληροφορίες για το πρόγραμμα'))
+        self.browser.wait_for(lambda: page.window('Πληροφορίες'), 'the about window')
+        address = next(control['name'] for control in page.controls() if control['name'].startswith('https://'))
+        shown = len(self.browser.evaluate(WINDOWS))
+        page.hold(*page.centre(address))
+        self.browser.wait_for(lambda: len(self.browser.evaluate(WINDOWS)) > shown, "the link's menu")
+        self.assertEqual(self.browser.evaluate('opened'), [])
+        page.tap(*page.centre('Αντιγραφή διεύθυνσης'))
+        self.assertEqual(self.browser.wait_for(lambda: self.browser.evaluate('navigator.clipboard.readText()'),
+                                               'the address on the clipboard', 20), address)
+        self.browser.wait_for(lambda: len(self.browser.evaluate(WINDOWS)) == shown, 'the menu closed')
+        page.tap(*page.centre(address))
+        self.assertEqual(self.browser.wait_for(lambda: self.browser.evaluate('opened'), 'the link opened'),
+                         [address])
+
+    def test_dark(self):
+        # With the system's dark preference the windows turn dark, their
+        # title bars with them, and an unchecked choice still shows its edge.
+        self.devtools("the system's dark preference")
+        page = self.page
+        page.open(800, 600)
+        self.addCleanup(page.prefer_dark, False)
+        page.prefer_dark()
+        main = self.browser.wait_for(lambda: (lambda window: window if luminance(window['background']) < 0.2 else None)(
+            page.window(options.product)), 'a dark title bar')
+        self.assertGreaterEqual(contrast(main['titleColour'], main['background']), 7)
+        for choice in page.choices():
+            with self.subTest(choice=choice['name']):
+                # The indicator, at the choice's left, as high as it.
+                edge = self.browser.evaluate(EDGE_CONTRAST + f'({page.screenshot()!r}, {choice["x"]}, {choice["y"]}, '
+                                             f'{0.8 * choice["height"]})')
+                self.assertGreaterEqual(edge, 3)
 
     def test_page_opens_again_without_the_network(self):
         page = self.page

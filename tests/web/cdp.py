@@ -110,8 +110,10 @@ class Chromium(Browser):
     def key(self, name, modifiers=()):
         code = KEYS[name][0]
         bits = sum(MODIFIER_BITS[modifier] for modifier in modifiers)
+        # A letter's physical key is named KeyV; the other keys' share their names.
+        physical = f'Key{name.upper()}' if len(name) == 1 else name
         for kind in ('rawKeyDown', 'keyUp'):
-            self.send('Input.dispatchKeyEvent', type=kind, key=name, code=name, modifiers=bits,
+            self.send('Input.dispatchKeyEvent', type=kind, key=name, code=physical, modifiers=bits,
                       windowsVirtualKeyCode=code, nativeVirtualKeyCode=code)
 
     def type(self, text):
