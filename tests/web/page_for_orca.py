@@ -82,14 +82,28 @@ def main():
     profile = tempfile.mkdtemp(prefix='quorvel-orca-browser-')
     environment = dict(os.environ, GNOME_ACCESSIBILITY='1', MOZ_ENABLE_ACCESSIBILITY='1',
                        WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS='1')
-    process = subprocess.Popen(command(options.browser, options.binary, site.url, profile), env=environment,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    def start():
+        return subprocess.Popen(command(options.browser, options.binary, site.url, profile), env=environment,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    process = start()
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
     try:
-        deadline = time.monotonic() + 180
+        # WebKitGTK's page process now and then dies as the page starts (the
+        # browser tests see it too): the browser starts once more, and says
+        # so. A page that never shows its controls still fails.
+        deadline, again = time.monotonic() + 180, time.monotonic() + 25
         while not controls_on_the_bus():
             if time.monotonic() > deadline or process.poll() is not None:
                 sys.exit('the program\'s controls never reached the accessibility bus')
+            if options.browser == 'webkit' and again and time.monotonic() > again:
+                print('the page showed no controls in 25 s; once more in a new browser', file=sys.stderr)
+                again = None
+                process.terminate()
+                process.wait(timeout=20)
+                shutil.rmtree(profile, ignore_errors=True)
+                os.makedirs(profile)
+                process = start()
             time.sleep(0.5)
         ready = os.environ.get('UNDER_ORCA_READY')
         if ready:
