@@ -7,6 +7,7 @@
 
 #include "mainwindow/frmbasic.h"
 #include "resources/qttranslation.h"
+#include "toolkit/indicatoroutlinestyle.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -49,6 +50,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setPalette(darkPalette());
+    IndicatorOutlineStyle::install();
     installQtTranslation(app);
     frmBasic window;
     window.show();
