@@ -133,10 +133,9 @@ NAMED_CONTROLS = [('radio', 'ΠΕ'), ('radio', 'ΤΕ'), ('radio', 'ΔΕ'), ('rad
                   ('button', 'Πατήστε στο εικονίδιο για να εμφανιστεί ο τύπος υπολογισμού'),
                   ('button', 'Πληροφορίες για το πρόγραμμα'), ('group', 'Κλάδος')]
 
-# The most a pixel in a square of the picture (a data: URL of the page's
-# screenshot) differs from the square's corner, the background, in WCAG's
-# contrast: how well an indicator drawn there stands out.
-EDGE_CONTRAST = '''(async (source, x, y, size) => {
+# Draws the picture of a data: URL, source, on a canvas of its size: the
+# start of a script that reads its pixels.
+DRAWN_PICTURE = '''
     const picture = new Image();
     picture.src = source;
     await picture.decode();
@@ -145,7 +144,11 @@ EDGE_CONTRAST = '''(async (source, x, y, size) => {
     canvas.height = picture.naturalHeight;
     const context = canvas.getContext('2d');
     context.drawImage(picture, 0, 0);
-    const ratio = picture.naturalWidth / innerWidth;
+'''
+# The most a pixel in a square of the picture (a data: URL of the page's
+# screenshot) differs from the square's corner, the background, in WCAG's
+# contrast: how well an indicator drawn there stands out.
+EDGE_CONTRAST = '''(async (source, x, y, size) => {''' + DRAWN_PICTURE + '''    const ratio = picture.naturalWidth / innerWidth;
     const side = Math.round(size * ratio);
     const pixels = context.getImageData(Math.round(x * ratio), Math.round(y * ratio), side, side).data;
     const luminance = (at) => [0, 1, 2].map((channel) => {

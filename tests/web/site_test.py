@@ -27,7 +27,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser import AgainAfterACrash, PageCrash  # noqa: E402
-from browser_test import Page, start_browser  # noqa: E402
+from browser_test import DRAWN_PICTURE, Page, start_browser  # noqa: E402
 from siteserver import Site, age_files  # noqa: E402
 
 options = None
@@ -101,16 +101,7 @@ ABORT = r'''(() => {
 # Every pixel of the picture that lies outside the circle of 40% of its
 # width about its centre, the part that a phone's mask may cut away: how
 # many differ from the corner's colour, and how many inside do.
-MASK_ZONE = r'''(async (source) => {
-    const picture = new Image();
-    picture.src = source;
-    await picture.decode();
-    const canvas = document.createElement('canvas');
-    canvas.width = picture.naturalWidth;
-    canvas.height = picture.naturalHeight;
-    const context = canvas.getContext('2d');
-    context.drawImage(picture, 0, 0);
-    const pixels = context.getImageData(0, 0, canvas.width, canvas.height).data;
+MASK_ZONE = r'''(async (source) => {''' + DRAWN_PICTURE + r'''    const pixels = context.getImageData(0, 0, canvas.width, canvas.height).data;
     const corner = Array.from(pixels.slice(0, 4));
     const safe = 0.4 * canvas.width;
     let outside = 0, inside = 0;
