@@ -40,7 +40,7 @@ class PageCrash(RuntimeError):
 
 class AgainAfterACrash:
     """A test case mixin. WebKitGTK's page process now and then dies under
-    its driver (seen about once in a dozen runs, never twice in a row, in
+    its driver (seen once in 8 runs of a test, never twice in a row, in
     pages that load and run normally otherwise): a case it takes down runs
     once more, in a new browser, and says so. A page that crashes the
     browser every time still fails."""
