@@ -22,11 +22,6 @@ bool reportedButton(Qt::MouseButton button)
 }
 } // namespace
 
-namespace {
-constexpr int LeftCode = 1;
-constexpr int RightCode = 2;
-} // namespace
-
 MouseLabel::MouseLabel(QWidget *parent) : QLabel(parent), m_touchHold(new TouchHold(this))
 {
     AccessibleFactory::install();
@@ -138,7 +133,7 @@ void MouseLabel::fingerHeld(QPointF position)
         return;
     m_finger = Finger::Held;
     m_held = true;
-    emit mouseDown(RightCode, 0, twipsFromPixels(position.x()), twipsFromPixels(position.y()));
+    emit mouseDown(buttonCode(Qt::RightButton), 0, twipsFromPixels(position.x()), twipsFromPixels(position.y()));
 }
 
 bool MouseLabel::fingerRelease(const QMouseEvent *event)
@@ -151,10 +146,11 @@ bool MouseLabel::fingerRelease(const QMouseEvent *event)
     const float x = twipsFromPixels(event->position().x());
     const float y = twipsFromPixels(event->position().y());
     if (finger == Finger::Held) {
-        emit mouseUp(RightCode, 0, x, y);
+        emit mouseUp(buttonCode(Qt::RightButton), 0, x, y);
     } else if (finger == Finger::Landed) {
-        emit mouseDown(LeftCode, 0, twipsFromPixels(m_fingerLanding.x()), twipsFromPixels(m_fingerLanding.y()));
-        emit mouseUp(LeftCode, 0, x, y);
+        emit mouseDown(buttonCode(Qt::LeftButton), 0, twipsFromPixels(m_fingerLanding.x()),
+                       twipsFromPixels(m_fingerLanding.y()));
+        emit mouseUp(buttonCode(Qt::LeftButton), 0, x, y);
         if (rect().contains(event->position().toPoint()))
             emit click();
     }
